@@ -1,0 +1,57 @@
+#include "host/asset_check.h"
+
+#include <functional>
+
+#include "platform/assets.h"
+
+namespace host {
+namespace {
+
+void check_refs(const plat::ClipDef& def, const std::string& where, std::vector<std::string>& out) {
+  for (const auto& c : def.children) {
+    if (!c.asset.empty() && !plat::assets().has(c.asset))
+      out.push_back(where + ": child '" + c.name + "' refers to unknown clip '" + c.asset + "'");
+    if (c.inline_def) check_refs(*c.inline_def, where + "/" + c.name, out);
+  }
+  for (const auto& [frame, a] : def.actions)
+    if (a.kind != plat::FrameAction::Kind::stop && !a.label.empty() && def.frame_of_label(a.label) == 0)
+      out.push_back(where + ": action at frame " + std::to_string(frame) + " goes to missing label '" + a.label + "'");
+}
+
+bool has_child(const plat::ClipDef& def, const std::string& name) {
+  for (const auto& c : def.children)
+    if (c.name == name || (c.inline_def && has_child(*c.inline_def, name))) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> check_asset_pack(const std::string& dir) {
+  auto& pack = plat::assets();
+  pack.clear();
+  pack.load_folder(dir);
+  std::vector<std::string> out = pack.errors();
+  for (const auto& name : pack.clip_names()) {
+    auto def = pack.def(name);
+    check_refs(*def, name, out);
+    std::string tname = pack.template_of(name);
+    // The whole "use" chain's requirements apply.
+    while (!tname.empty()) {
+      auto it = pack.templates().find(tname);
+      if (it == pack.templates().end()) break;
+      const auto& t = it->second;
+      if (auto req = t.find("requires"); req != t.end()) {
+        for (const auto& l : req->value("labels", nlohmann::json::array()))
+          if (l.is_string() && def->frame_of_label(l.get<std::string>()) == 0)
+            out.push_back(name + ": template '" + tname + "' requires label '" + l.get<std::string>() + "'");
+        for (const auto& c : req->value("children", nlohmann::json::array()))
+          if (c.is_string() && !has_child(*def, c.get<std::string>()))
+            out.push_back(name + ": template '" + tname + "' requires child '" + c.get<std::string>() + "'");
+      }
+      tname = t.contains("use") && t["use"].is_string() ? t["use"].get<std::string>() : "";
+    }
+  }
+  return out;
+}
+
+}  // namespace host

@@ -1,0 +1,224 @@
+#include "platform/clip.h"
+
+#include <string>
+
+#include "platform/assets.h"
+#include "platform/log.h"
+#include "platform/text_field.h"
+
+namespace plat {
+namespace {
+
+uint64_t g_pass = 0;
+// An authored loop that jumps onto a frame whose action jumps again must end somewhere.
+constexpr int kMaxActionChain = 16;
+
+std::shared_ptr<const ClipDef> empty_def() {
+  static auto def = std::make_shared<const ClipDef>();
+  return def;
+}
+
+}  // namespace
+
+int ClipDef::frame_of_label(std::string_view label) const {
+  for (const auto& [frame, l] : labels)
+    if (l == label) return frame;
+  return 0;
+}
+
+const Look* ClipDef::look_at(int frame) const {
+  for (const auto& r : looks)
+    if (frame >= r.from && (r.to == 0 || frame <= r.to)) return &r.look;
+  return nullptr;
+}
+
+uint64_t current_timeline_pass() { return g_pass; }
+
+Clip::Clip() : Clip(empty_def()) {}
+
+Clip::Clip(std::shared_ptr<const ClipDef> def) : def_(def ? std::move(def) : empty_def()), stamp_(g_pass) {
+  name = def_->name;
+  timeline_children_.resize(def_->children.size());
+  sync_children();
+}
+
+Clip::~Clip() = default;
+
+const std::string& Clip::asset_name() const { return def_->name; }
+int Clip::total_frames() const { return def_->total_frames; }
+
+std::string Clip::current_label() const {
+  auto it = def_->labels.upper_bound(frame_);
+  if (it == def_->labels.begin()) return {};
+  return std::prev(it)->second;
+}
+
+std::string Clip::frame_label(int frame) const {
+  auto it = def_->labels.find(frame);
+  return it == def_->labels.end() ? std::string() : it->second;
+}
+
+int Clip::frame_of_label(std::string_view label) const { return def_->frame_of_label(label); }
+
+const Look* Clip::look() const { return def_->look_at(frame_); }
+
+Rect Clip::own_bounds() const {
+  if (const Look* l = look(); l && !l->shapes.empty()) return l->bounds();
+  return def_->hit_box ? *def_->hit_box : Rect{};
+}
+
+bool Clip::own_hit(Point local) const {
+  if (const Look* l = look(); l && !l->shapes.empty()) return l->hit(local);
+  return def_->hit_box && def_->hit_box->contains(local);
+}
+
+void Clip::next_frame() {
+  playing_ = false;
+  if (frame_ < total_frames()) enter(frame_ + 1, 0);
+}
+
+void Clip::prev_frame() {
+  playing_ = false;
+  if (frame_ > 1) enter(frame_ - 1, 0);
+}
+
+bool Clip::go(int frame, bool play, std::string_view what) {
+  if (frame < 1 || frame > total_frames()) {
+    log("clip '" + def_->name + "': no " + std::string(what));
+    return false;
+  }
+  playing_ = play;
+  stamp_ = g_pass;
+  if (frame != frame_) enter(frame, 0);
+  return true;
+}
+
+void Clip::goto_and_play(int frame) { go(frame, true, "frame " + std::to_string(frame)); }
+void Clip::goto_and_stop(int frame) { go(frame, false, "frame " + std::to_string(frame)); }
+void Clip::goto_and_play(std::string_view label) {
+  go(frame_of_label(label), true, "label '" + std::string(label) + "'");
+}
+void Clip::goto_and_stop(std::string_view label) {
+  go(frame_of_label(label), false, "label '" + std::string(label) + "'");
+}
+
+void Clip::set_frame_action(int frame, std::function<void()> action) {
+  if (action)
+    code_actions_[frame] = std::move(action);
+  else
+    code_actions_.erase(frame);
+}
+
+void Clip::enter(int frame, int depth) {
+  frame_ = frame;
+  stamp_ = g_pass;
+  sync_children();
+  auto self = weak_from_this().lock();  // an action may drop the clip
+  if (auto it = def_->actions.find(frame); it != def_->actions.end()) {
+    const FrameAction& a = it->second;
+    if (a.kind == FrameAction::Kind::stop) {
+      playing_ = false;
+    } else {
+      int target = a.label.empty() ? a.frame : frame_of_label(a.label);
+      bool play = a.kind == FrameAction::Kind::goto_and_play;
+      if (target < 1 || target > total_frames()) {
+        log("clip '" + def_->name + "': frame action at " + std::to_string(frame) + " has no target");
+      } else if (depth < kMaxActionChain) {
+        playing_ = play;
+        if (target != frame) {
+          enter(target, depth + 1);
+          return;
+        }
+      }
+    }
+  }
+  if (auto it = code_actions_.find(frame); it != code_actions_.end()) {
+    auto action = it->second;  // the action may replace itself
+    action();
+  }
+}
+
+void Clip::advance(uint64_t pass) {
+  if (!playing_ || stamp_ == pass) return;
+  int total = total_frames();
+  if (total <= 1) return;
+  enter(frame_ >= total ? 1 : frame_ + 1, 0);
+}
+
+DisplayPtr Clip::make_child(const ChildDef& cd) {
+  DisplayPtr obj;
+  if (cd.text) {
+    obj = std::make_shared<TextField>(*cd.text);
+  } else if (cd.inline_def) {
+    obj = std::make_shared<Clip>(cd.inline_def);
+  } else if (!cd.asset.empty()) {
+    obj = assets().make_clip(cd.asset);
+  } else {
+    obj = std::make_shared<DisplayObject>();
+  }
+  obj->name = cd.name;
+  obj->x = cd.x;
+  obj->y = cd.y;
+  obj->scale_x = cd.scale_x;
+  obj->scale_y = cd.scale_y;
+  obj->rotation = cd.rotation;
+  obj->alpha = cd.alpha;
+  obj->visible = cd.visible;
+  return obj;
+}
+
+// Children that live on some frames only: a fresh instance on entering their range,
+// removed on leaving it. They keep the authored z order among themselves.
+void Clip::sync_children() {
+  const auto& defs = def_->children;
+  int total = total_frames();
+  for (size_t i = 0; i < defs.size(); ++i) {
+    auto current = timeline_children_[i].lock();
+    bool present = current && current->parent() == this;
+    bool wanted = defs[i].in_frame(frame_, total);
+    if (wanted && !present) {
+      size_t at = 0;
+      for (size_t j = i; j-- > 0;) {
+        auto before = timeline_children_[j].lock();
+        if (before && before->parent() == this) {
+          at = static_cast<size_t>(index_of(before.get())) + 1;
+          break;
+        }
+      }
+      auto made = make_child(defs[i]);
+      timeline_children_[i] = made;
+      add_child_at(made, at);
+    } else if (!wanted && present) {
+      remove_child(current.get());
+      timeline_children_[i].reset();
+    }
+  }
+}
+
+namespace {
+
+void advance_tree(DisplayObject& node, uint64_t pass, std::vector<DisplayPtr>& scratch) {
+  if (node.frozen) return;
+  if (auto* clip = dynamic_cast<Clip*>(&node)) clip->advance(pass);
+  if (node.num_children() == 0) return;
+  // Walk a snapshot: actions may add or remove children while we walk.
+  size_t base = scratch.size();
+  scratch.insert(scratch.end(), node.children().begin(), node.children().end());
+  size_t end = scratch.size();
+  for (size_t i = base; i < end; ++i) {
+    DisplayPtr c = scratch[i];
+    if (c->parent() == &node) advance_tree(*c, pass, scratch);
+  }
+  scratch.resize(base);
+}
+
+}  // namespace
+
+void advance_timelines(DisplayObject& root) {
+  ++g_pass;
+  static std::vector<DisplayPtr> scratch;
+  auto keep = root.weak_from_this().lock();
+  advance_tree(root, g_pass, scratch);
+}
+
+}  // namespace plat

@@ -1,0 +1,81 @@
+#pragma once
+// A display object with a timeline. Frames are numbered from 1.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clip_def.h"
+#include "platform/display_object.h"
+
+namespace plat {
+
+class Clip;
+using ClipPtr = std::shared_ptr<Clip>;
+
+class Clip : public DisplayObject {
+ public:
+  // An empty one-frame clip.
+  Clip();
+  explicit Clip(std::shared_ptr<const ClipDef> def);
+  ~Clip() override;
+
+  const std::string& asset_name() const;
+  int current_frame() const { return frame_; }
+  int total_frames() const;
+  // The label of the current frame, or of the nearest labelled frame before it; "" when none.
+  std::string current_label() const;
+  // The label of exactly this frame, or "".
+  std::string frame_label(int frame) const;
+  int frame_of_label(std::string_view label) const;
+  bool has_label(std::string_view label) const { return frame_of_label(label) > 0; }
+  bool is_playing() const { return playing_; }
+
+  void play() { playing_ = true; }
+  void stop() { playing_ = false; }
+  void next_frame();
+  void prev_frame();
+  // A missing frame or label is a no-op with one log line. A label that looks like a
+  // number is still a label: goto_and_stop("25") looks for the label "25".
+  void goto_and_play(int frame);
+  void goto_and_play(std::string_view label);
+  void goto_and_stop(int frame);
+  void goto_and_stop(std::string_view label);
+
+  // A code action at a frame: runs every time the playhead arrives there. One per frame;
+  // setting it again replaces it, so the same action never runs twice; nullptr clears it.
+  void set_frame_action(int frame, std::function<void()> action);
+
+  const Look* look() const override;
+
+  // One step of the timeline; called by advance_timelines, once per tick.
+  void advance(uint64_t pass);
+  uint64_t stamp() const { return stamp_; }
+
+ protected:
+  Rect own_bounds() const override;
+  bool own_hit(Point local) const override;
+
+ private:
+  bool go(int frame, bool play, std::string_view what);
+  void enter(int frame, int depth);
+  void sync_children();
+  DisplayPtr make_child(const ChildDef& cd);
+
+  std::shared_ptr<const ClipDef> def_;
+  int frame_ = 1;
+  bool playing_ = true;
+  uint64_t stamp_ = 0;
+  std::map<int, std::function<void()>> code_actions_;
+  std::vector<std::weak_ptr<DisplayObject>> timeline_children_;  // by index of def_->children
+};
+
+// Advances every clip under root by one frame, parents before children. Frozen subtrees,
+// and clips created or sent to a frame during this pass, stay where they are.
+void advance_timelines(DisplayObject& root);
+// The id of the pass in progress or last run; clips made or moved now carry it.
+uint64_t current_timeline_pass();
+
+}  // namespace plat

@@ -1,0 +1,63 @@
+#pragma once
+// The immutable description of a clip as the asset pack gives it: frames, labels,
+// authored frame actions, looks per frame range and named children per frame range.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/look.h"
+
+namespace plat {
+
+struct ClipDef;
+
+struct FrameAction {
+  enum class Kind { stop, goto_and_play, goto_and_stop };
+  Kind kind = Kind::stop;
+  int frame = 0;       // target frame, or 0 when a label is given
+  std::string label;   // target label
+};
+
+struct TextDef {
+  std::string text;
+  double size = 14;
+  uint32_t color = 0xffffff;
+  double width = 100, height = 20;
+  std::string align = "left";  // left, center, right
+  bool input = false;
+  bool password = false;
+  int max_chars = 0;
+};
+
+struct ChildDef {
+  std::string name;
+  std::string asset;                        // a named clip of the pack, or
+  std::shared_ptr<const ClipDef> inline_def;  // one described in place, or
+  std::optional<TextDef> text;              // a text field
+  int from = 1, to = 0;                     // frame range; to == 0: to the last frame
+  double x = 0, y = 0, scale_x = 1, scale_y = 1, rotation = 0, alpha = 1;
+  bool visible = true;
+  bool in_frame(int f, int total) const { return f >= from && f <= (to == 0 ? total : to); }
+};
+
+struct LookRange {
+  int from = 1, to = 0;
+  Look look;
+};
+
+struct ClipDef {
+  std::string name;
+  int total_frames = 1;
+  std::map<int, std::string> labels;  // frame -> label
+  std::map<int, FrameAction> actions;
+  std::vector<LookRange> looks;
+  std::vector<ChildDef> children;
+  std::optional<Rect> hit_box;        // explicit bounds for a clip with no shapes
+
+  int frame_of_label(std::string_view label) const;  // 0 when absent
+  const Look* look_at(int frame) const;
+};
+
+}  // namespace plat

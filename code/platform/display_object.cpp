@@ -1,0 +1,183 @@
+#include "platform/display_object.h"
+
+#include <algorithm>
+
+namespace plat {
+
+ColorTransform ColorTransform::operator*(const ColorTransform& in) const {
+  return {r_mul * in.r_mul, g_mul * in.g_mul, b_mul * in.b_mul, a_mul * in.a_mul,
+          r_off + r_mul * in.r_off, g_off + g_mul * in.g_off, b_off + b_mul * in.b_off, a_off + a_mul * in.a_off};
+}
+
+uint32_t ColorTransform::apply_rgb(uint32_t rgb) const {
+  auto ch = [](double v) { return static_cast<uint32_t>(std::clamp(v, 0.0, 255.0) + 0.5); };
+  double r = (rgb >> 16) & 0xff, g = (rgb >> 8) & 0xff, b = rgb & 0xff;
+  return ch(r * r_mul + r_off) << 16 | ch(g * g_mul + g_off) << 8 | ch(b * b_mul + b_off);
+}
+
+DisplayObject::DisplayObject() = default;
+
+DisplayObject::~DisplayObject() {
+  for (auto& c : children_) c->parent_ = nullptr;
+}
+
+void DisplayObject::tint(uint32_t rgb, double amount) {
+  double keep = 1 - amount;
+  color.r_mul = color.g_mul = color.b_mul = keep;
+  color.r_off = amount * ((rgb >> 16) & 0xff);
+  color.g_off = amount * ((rgb >> 8) & 0xff);
+  color.b_off = amount * (rgb & 0xff);
+}
+
+void DisplayObject::add_child(DisplayPtr child) { add_child_at(std::move(child), children_.size()); }
+
+void DisplayObject::add_child_at(DisplayPtr child, size_t index) {
+  if (!child || child.get() == this || child->contains(this)) return;
+  DisplayPtr keep = child;  // removal below must not drop the last owner
+  if (child->parent_) child->parent_->remove_child(child.get());
+  index = std::min(index, children_.size());
+  child->parent_ = this;
+  children_.insert(children_.begin() + static_cast<long>(index), std::move(child));
+}
+
+bool DisplayObject::remove_child(const DisplayObject* child) {
+  auto it = std::find_if(children_.begin(), children_.end(), [&](const DisplayPtr& c) { return c.get() == child; });
+  if (it == children_.end()) return false;
+  DisplayPtr keep = *it;
+  keep->parent_ = nullptr;
+  children_.erase(it);
+  return true;
+}
+
+void DisplayObject::remove_from_parent() {
+  if (parent_) parent_->remove_child(this);
+}
+
+void DisplayObject::remove_all_children() {
+  auto old = std::move(children_);
+  children_.clear();
+  for (auto& c : old) c->parent_ = nullptr;
+}
+
+int DisplayObject::index_of(const DisplayObject* child) const {
+  for (size_t i = 0; i < children_.size(); ++i)
+    if (children_[i].get() == child) return static_cast<int>(i);
+  return -1;
+}
+
+void DisplayObject::set_child_index(const DisplayObject* child, size_t index) {
+  int at = index_of(child);
+  if (at < 0) return;
+  DisplayPtr keep = children_[static_cast<size_t>(at)];
+  children_.erase(children_.begin() + at);
+  index = std::min(index, children_.size());
+  children_.insert(children_.begin() + static_cast<long>(index), std::move(keep));
+}
+
+DisplayObject* DisplayObject::child(std::string_view n) const {
+  for (const auto& c : children_)
+    if (c->name == n) return c.get();
+  return nullptr;
+}
+
+DisplayObject* DisplayObject::find(std::string_view n) const {
+  for (const auto& c : children_) {
+    if (c->name == n) return c.get();
+    if (DisplayObject* d = c->find(n)) return d;
+  }
+  return nullptr;
+}
+
+bool DisplayObject::contains(const DisplayObject* other) const {
+  for (const DisplayObject* o = other; o; o = o->parent_)
+    if (o == this) return true;
+  return false;
+}
+
+DisplayObject* DisplayObject::root() {
+  DisplayObject* o = this;
+  while (o->parent_) o = o->parent_;
+  return o;
+}
+
+Matrix DisplayObject::stage_matrix() const {
+  Matrix m = local_matrix();
+  for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->local_matrix() * m;
+  return m;
+}
+
+Rect DisplayObject::own_bounds() const {
+  const Look* l = look();
+  return l ? l->bounds() : Rect{};
+}
+
+bool DisplayObject::own_hit(Point local) const {
+  const Look* l = look();
+  return l && l->hit(local);
+}
+
+void DisplayObject::subtree_bounds(const Matrix& to_space, Rect& acc) const {
+  acc = acc.united(to_space.map(own_bounds()));
+  for (const auto& c : children_) c->subtree_bounds(to_space * c->local_matrix(), acc);
+}
+
+Rect DisplayObject::local_bounds() const {
+  Rect r;
+  subtree_bounds(Matrix{}, r);
+  return r;
+}
+
+Rect DisplayObject::bounds_in(const DisplayObject* space) const {
+  Matrix to = stage_matrix();
+  if (space) to = space->stage_matrix().inverted() * to;
+  Rect r;
+  subtree_bounds(to, r);
+  return r;
+}
+
+Rect DisplayObject::stage_bounds() const { return bounds_in(nullptr); }
+
+Rect DisplayObject::stage_bounds_in_parent() const {
+  Rect r;
+  subtree_bounds(local_matrix(), r);
+  return r;
+}
+
+bool DisplayObject::hit_test_point(Point stage_point, bool shape) const {
+  if (!shape) return stage_bounds().contains(stage_point);
+  Point local = stage_to_local(stage_point);
+  if (own_hit(local)) return true;
+  for (const auto& c : children_)
+    if (c->hit_test_point(stage_point, true)) return true;
+  return false;
+}
+
+bool DisplayObject::hit_test_object(const DisplayObject& other) const {
+  return stage_bounds().intersects(other.stage_bounds());
+}
+
+DisplayObject* DisplayObject::pick(Point stage_point) {
+  bool touched = false;
+  return pick_inner(stage_point, touched);
+}
+
+// A hit on something that cannot be a target makes its nearest enabled ancestor the target.
+DisplayObject* DisplayObject::pick_inner(Point p, bool& touched) {
+  if (!visible) return nullptr;
+  for (size_t i = children_.size(); i-- > 0;) {
+    bool child_touched = false;
+    DisplayObject* hit = children_[i]->pick_inner(p, child_touched);
+    if (hit || child_touched) {
+      touched = true;
+      if (hit && mouse_children) return hit;
+      return mouse_enabled ? this : nullptr;
+    }
+  }
+  if (own_hit(stage_to_local(p))) {
+    touched = true;
+    return mouse_enabled ? this : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace plat

@@ -1,0 +1,34 @@
+#pragma once
+// The debug log: lines for developers, never shown to the player.
+// Never pass a password, a secret or a request body to it.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// Writes one line to the current sink (stderr, or the file named by ZORVEL_LOG).
+void log(std::string_view line);
+
+// Captures every log line written while it is alive (innermost capture wins); for tests.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<std::string>& lines() const { return lines_; }
+  bool contains(std::string_view fragment) const;
+  size_t count(std::string_view fragment) const;
+  void clear() { lines_.clear(); }
+  // Also echo captured lines to stderr (off by default to keep test output quiet).
+  bool echo = false;
+
+ private:
+  friend void log(std::string_view);
+  std::vector<std::string> lines_;
+  LogCapture* outer_;
+};
+
+}  // namespace plat

@@ -1,0 +1,35 @@
+#pragma once
+// A text box. In input mode the host routes typed text to the focused field.
+#include <string>
+
+#include "platform/clip_def.h"
+#include "platform/display_object.h"
+
+namespace plat {
+
+class TextField : public DisplayObject {
+ public:
+  TextField() = default;
+  explicit TextField(const TextDef& def);
+
+  std::string text;
+  double size = 14;
+  uint32_t text_color = 0xffffff;
+  double box_width = 100, box_height = 20;
+  std::string align = "left";
+  bool input = false;
+  bool password = false;
+  int max_chars = 0;  // 0: no limit
+
+  // Appends typed text, obeying max_chars (counted in UTF-8 code points).
+  void type(std::string_view typed);
+  void backspace();
+  // What the host draws: the text, or one bullet per character in password mode.
+  std::string display_text() const;
+
+ protected:
+  Rect own_bounds() const override { return {0, 0, box_width, box_height}; }
+  bool own_hit(Point local) const override { return own_bounds().contains(local); }
+};
+
+}  // namespace plat

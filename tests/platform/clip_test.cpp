@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "host/headless.h"
+#include "platform/assets.h"
+#include "platform/clip.h"
+#include "platform/log.h"
+#include "test_support.h"
+
+using testing_support::load_manifest;
+
+namespace {
+
+class ClipTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    load_manifest(R"({
+      "templates": { "effect_end": { "frames": "{n}", "labels": { "{n}": "end" }, "actions": { "{n}": "stop" } } },
+      "clips": {
+        "timeline": { "frames": 30, "labels": { "1": "intro", "10": "25", "12": "s25", "20": "outro" } },
+        "looper":   { "frames": 12, "labels": { "1": "front", "5": "back" },
+                      "actions": { "4": "goto_and_play:front", "8": "goto_and_play:back", "12": "stop" } },
+        "boom":     { "use": "effect_end", "n": 5 },
+        "host":     { "frames": 6, "children": [
+                        { "name": "always", "clip": "boom" },
+                        { "name": "middle", "clip": "boom", "from": 3, "to": 4 },
+                        { "name": "late", "from": 5, "def": { "frames": 3 } } ] }
+      } })");
+  }
+  host::Headless host_{host::HostOptions{30, "", false}};
+};
+
+TEST_F(ClipTest, CurrentLabelIsNearestPrecedingAndNumericLabelsAreLabels) {
+  auto c = plat::assets().make_clip("timeline");
+  struct Case { int frame; const char* label; };
+  for (Case k : {Case{1, "intro"}, {9, "intro"}, {10, "25"}, {11, "25"}, {12, "s25"}, {19, "s25"}, {30, "outro"}}) {
+    c->goto_and_stop(k.frame);
+    EXPECT_EQ(c->current_label(), k.label) << "frame " << k.frame;
+  }
+  c->goto_and_stop("25");
+  EXPECT_EQ(c->current_frame(), 10);  // the label, not frame 25
+  c->goto_and_stop(25);
+  EXPECT_EQ(c->current_frame(), 25);
+  c->goto_and_stop("s25");
+  EXPECT_EQ(c->current_frame(), 12);
+}
+
+TEST_F(ClipTest, MissingLabelOrFrameIsANoOpWithOneLogLine) {
+  auto c = plat::assets().make_clip("timeline");
+  c->goto_and_stop(7);
+  plat::LogCapture cap;
+  c->goto_and_play("nowhere");
+  c->goto_and_stop(31);
+  c->goto_and_stop(0);
+  EXPECT_EQ(c->current_frame(), 7);
+  EXPECT_FALSE(c->is_playing());
+  EXPECT_EQ(cap.lines().size(), 3u);
+}
+
+TEST_F(ClipTest, AuthoredActionsLoopWithinSegmentsAndStop) {
+  auto c = plat::assets().make_clip("looper");
+  host_.stage().root().add_child(c);
+  std::vector<int> seen;
+  for (int i = 0; i < 7; ++i) {
+    host_.tick();
+    seen.push_back(c->current_frame());
+  }
+  // frame 4 jumps back to "front" at once, so 4 is never shown
+  EXPECT_EQ(seen, (std::vector<int>{2, 3, 1, 2, 3, 1, 2}));
+  c->goto_and_play("back");
+  host_.ticks(3);
+  EXPECT_EQ(c->current_frame(), 5);  // 6, 7, then 8 -> back
+  c->goto_and_play(11);
+  host_.tick();
+  EXPECT_EQ(c->current_frame(), 12);
+  EXPECT_FALSE(c->is_playing());
+  host_.tick();
+  EXPECT_EQ(c->current_frame(), 12);
+}
+
+TEST_F(ClipTest, CodeActionRunsEachTimeItsFrameIsShownAndNeverTwice) {
+  auto c = plat::assets().make_clip("looper");
+  host_.stage().root().add_child(c);
+  int runs = 0;
+  c->set_frame_action(3, [&] { ++runs; });
+  c->set_frame_action(3, [&] { ++runs; });  // replaces, so one run per visit
+  host_.ticks(6);                            // 2 3 1 2 3 1
+  EXPECT_EQ(runs, 2);
+  c->set_frame_action(3, nullptr);
+  host_.ticks(3);
+  EXPECT_EQ(runs, 2);
+}
+
+TEST_F(ClipTest, ActionThatRemovesItsOwnClipIsSafe) {
+  auto c = plat::assets().make_clip("boom");
+  host_.stage().root().add_child(c);
+  std::weak_ptr<plat::Clip> watch = c;
+  c->set_frame_action(5, [raw = c.get()] { raw->remove_from_parent(); });
+  c.reset();
+  host_.ticks(6);
+  EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(ClipTest, TemplateGivesEndLabelAndStop) {
+  auto c = plat::assets().make_clip("boom");
+  EXPECT_EQ(c->total_frames(), 5);
+  EXPECT_EQ(c->frame_of_label("end"), 5);
+  host_.stage().root().add_child(c);
+  host_.ticks(10);
+  EXPECT_EQ(c->current_label(), "end");
+  EXPECT_FALSE(c->is_playing());
+}
+
+TEST_F(ClipTest, PerFrameChildrenAreMadeFreshOnEnteringTheirRange) {
+  auto c = plat::assets().make_clip("host");
+  c->stop();
+  ASSERT_NE(c->child("always"), nullptr);
+  EXPECT_EQ(c->child("middle"), nullptr);
+  c->goto_and_stop(3);
+  auto* first = c->child("middle");
+  ASSERT_NE(first, nullptr);
+  std::weak_ptr<plat::DisplayObject> first_ref = first->ptr();
+  c->goto_and_stop(4);
+  EXPECT_EQ(c->child("middle"), first);  // still in range: same instance
+  c->goto_and_stop(5);
+  EXPECT_EQ(c->child("middle"), nullptr);
+  EXPECT_TRUE(first_ref.expired());
+  ASSERT_NE(c->child("late"), nullptr);
+  c->goto_and_stop(3);
+  auto* second = c->child("middle");
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(first_ref.expired());
+  // authored z order: always, then middle
+  EXPECT_EQ(c->index_of(c->child("always")), 0);
+  EXPECT_EQ(c->index_of(second), 1);
+}
+
+TEST_F(ClipTest, ClipMadeOrMovedDuringATickShowsThatFrameThenAdvances) {
+  auto parent = plat::assets().make_clip("timeline");
+  host_.stage().root().add_child(parent);
+  std::shared_ptr<plat::Clip> made;
+  // made inside the advance pass, by an action of a clip visited earlier
+  parent->set_frame_action(2, [&] {
+    made = plat::assets().make_clip("timeline");
+    parent->add_child(made);
+  });
+  host_.tick();
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->current_frame(), 1);
+  host_.tick();
+  EXPECT_EQ(made->current_frame(), 2);
+
+  // sent to a frame during the frame logic: shows it this tick, the next one after
+  made->goto_and_play(10);
+  EXPECT_EQ(made->current_frame(), 10);
+  host_.tick();
+  EXPECT_EQ(made->current_frame(), 11);
+}
+
+TEST_F(ClipTest, FrozenSubtreeStandsStill) {
+  auto outer = std::make_shared<plat::DisplayObject>();
+  auto inner = plat::assets().make_clip("timeline");
+  auto free = plat::assets().make_clip("timeline");
+  outer->add_child(inner);
+  host_.stage().root().add_child(outer);
+  host_.stage().root().add_child(free);
+  outer->frozen = true;
+  host_.ticks(3);
+  EXPECT_EQ(inner->current_frame(), 1);
+  EXPECT_EQ(free->current_frame(), 4);
+  outer->frozen = false;
+  host_.tick();
+  EXPECT_EQ(inner->current_frame(), 2);
+}
+
+TEST_F(ClipTest, UnknownNameGivesEmptyClipAndLogLine) {
+  plat::LogCapture cap;
+  auto c = plat::assets().make_clip("no_such_clip");
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->total_frames(), 1);
+  EXPECT_EQ(c->name, "no_such_clip");
+  EXPECT_EQ(cap.count("no_such_clip"), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "host/headless.h"
+#include "platform/assets.h"
+#include "platform/display_object.h"
+#include "platform/stage.h"
+#include "test_support.h"
+
+using plat::DisplayObject;
+using plat::Point;
+using testing_support::load_manifest;
+
+namespace {
+
+class DisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    load_manifest(R"({ "clips": {
+      "box":  { "look": { "shapes": [ { "shape": "rect", "x": 0, "y": 0, "w": 100, "h": 50, "fill": "#ff0000" } ] } },
+      "disc": { "look": { "shapes": [ { "shape": "circle", "cx": 0, "cy": 0, "r": 50, "fill": "#00ff00" } ] } },
+      "button": { "children": [ { "name": "face", "clip": "box" }, { "name": "label", "clip": "box", "scale": 0.5 } ] }
+    } })");
+  }
+  plat::ClipPtr make(const char* n) { return plat::assets().make_clip(n); }
+  host::Headless host_{host::HostOptions{30, "", false}};
+};
+
+TEST_F(DisplayTest, BoundsFollowRotationScaleAndIncludeHiddenChildren) {
+  struct Case { double x, y, sx, sy, rot; plat::Rect want; };
+  const Case cases[] = {
+      {10, 20, 1, 1, 0, {10, 20, 100, 50}},
+      {10, 20, 2, 3, 0, {10, 20, 200, 150}},
+      {0, 0, 1, 1, 90, {-50, 0, 50, 100}},  // clockwise: +x turns to +y
+      {0, 0, -1, 1, 0, {-100, 0, 100, 50}},
+  };
+  for (const auto& c : cases) {
+    auto b = make("box");
+    b->x = c.x; b->y = c.y; b->scale_x = c.sx; b->scale_y = c.sy; b->rotation = c.rot;
+    auto r = b->stage_bounds();
+    EXPECT_NEAR(r.x, c.want.x, 1e-9); EXPECT_NEAR(r.y, c.want.y, 1e-9);
+    EXPECT_NEAR(r.w, c.want.w, 1e-9); EXPECT_NEAR(r.h, c.want.h, 1e-9);
+  }
+  auto holder = std::make_shared<DisplayObject>();
+  auto hidden = make("box");
+  hidden->visible = false;
+  hidden->x = 300;
+  holder->add_child(hidden);
+  holder->x = 5;
+  EXPECT_NEAR(holder->stage_bounds().x, 305, 1e-9);
+  EXPECT_TRUE(holder->hit_test_point({350, 25}));
+}
+
+TEST_F(DisplayTest, ShapeHitTestsDifferFromBoundsForRoundShapes) {
+  auto d = make("disc");
+  d->x = 100; d->y = 100; d->scale_x = 2;
+  struct Case { Point p; bool bounds, shape; };
+  const Case cases[] = {
+      {{100, 100}, true, true}, {{195, 100}, true, true}, {{195, 145}, true, false}, {{205, 100}, false, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(d->hit_test_point(c.p, false), c.bounds) << c.p.x << "," << c.p.y;
+    EXPECT_EQ(d->hit_test_point(c.p, true), c.shape) << c.p.x << "," << c.p.y;
+  }
+  auto a = make("box"), b = make("box");
+  b->x = 99;
+  EXPECT_TRUE(a->hit_test_object(*b));
+  b->rotation = 180;  // now spans -1..99 leftwards of x=99: still overlaps
+  EXPECT_TRUE(a->hit_test_object(*b));
+  b->x = 300;
+  EXPECT_FALSE(a->hit_test_object(*b));
+}
+
+TEST_F(DisplayTest, LocalAndStageCoordinatesRoundTrip) {
+  auto outer = make("box"), inner = make("box");
+  outer->x = 50; outer->rotation = 30; outer->scale_x = 2;
+  inner->x = 10; inner->y = 5; inner->rotation = -45;
+  outer->add_child(inner);
+  Point p{12.5, -7};
+  Point back = inner->stage_to_local(inner->local_to_stage(p));
+  EXPECT_NEAR(back.x, p.x, 1e-9);
+  EXPECT_NEAR(back.y, p.y, 1e-9);
+}
+
+TEST_F(DisplayTest, PickFindsDeepestVisibleEnabledObject) {
+  auto& root = host_.stage().root();
+  auto under = make("box");
+  auto button = make("button");
+  root.add_child(under);
+  root.add_child(button);
+  auto* label = button->child("label");
+  auto* face = button->child("face");
+  EXPECT_EQ(root.pick({10, 10}), label);  // topmost child of the top object
+  EXPECT_EQ(root.pick({80, 40}), face);
+  label->visible = false;
+  EXPECT_EQ(root.pick({10, 10}), face);
+  face->mouse_enabled = false;  // a hit on a disabled child makes its parent the target
+  EXPECT_EQ(root.pick({10, 10}), button.get());
+  button->mouse_children = false;
+  face->mouse_enabled = true;
+  EXPECT_EQ(root.pick({10, 10}), button.get());
+  button->visible = false;
+  EXPECT_EQ(root.pick({10, 10}), under.get());
+  EXPECT_EQ(root.pick({500, 400}), nullptr);
+  EXPECT_TRUE(button->contains(face));
+  EXPECT_TRUE(button->contains(button.get()));
+  EXPECT_FALSE(face->contains(button.get()));
+}
+
+TEST_F(DisplayTest, PressCarriesTargetAndDragStaysWithinBounds) {
+  auto& stage = host_.stage();
+  auto b = make("box");
+  stage.root().add_child(b);
+  std::shared_ptr<DisplayObject> pressed;
+  stage.on_press = [&](const plat::PointerEvent& e) { pressed = e.target; };
+  host_.press(20, 20);
+  EXPECT_EQ(pressed.get(), b.get());
+  stage.start_drag(b, false, plat::Rect{0, 0, 200, 100});
+  host_.move(120, 60);  // offset kept: moved by (100, 40)
+  EXPECT_DOUBLE_EQ(b->x, 100);
+  EXPECT_DOUBLE_EQ(b->y, 40);
+  host_.move(900, -50);
+  EXPECT_DOUBLE_EQ(b->x, 200);
+  EXPECT_DOUBLE_EQ(b->y, 0);
+  stage.stop_drag();
+  stage.start_drag(b, true);
+  host_.move(33, 44);
+  EXPECT_DOUBLE_EQ(b->x, 33);
+  EXPECT_DOUBLE_EQ(b->y, 44);
+  stage.stop_drag();
+  host_.move(1, 1);
+  EXPECT_DOUBLE_EQ(b->x, 33);
+}
+
+TEST_F(DisplayTest, TintArithmetic) {
+  struct Case { uint32_t colour; double amount; uint32_t in, out; };
+  const Case cases[] = {
+      {0xff0000, 0.0, 0x336699, 0x336699},
+      {0xff0000, 1.0, 0x336699, 0xff0000},
+      {0xff0000, 0.5, 0x000000, 0x800000},  // 127.5 rounds up
+      {0x00ff00, 0.25, 0x804020, 0x607018},
+  };
+  for (const auto& c : cases) {
+    DisplayObject o;
+    o.tint(c.colour, c.amount);
+    EXPECT_DOUBLE_EQ(o.color.r_mul, 1 - c.amount);
+    EXPECT_DOUBLE_EQ(o.color.g_off, c.amount * ((c.colour >> 8) & 0xff));
+    EXPECT_EQ(o.color.apply_rgb(c.in), c.out) << std::hex << c.in;
+    o.reset_color();
+    EXPECT_TRUE(o.color.is_identity());
+  }
+}
+
+TEST_F(DisplayTest, TreeEditsKeepZOrder) {
+  auto p = std::make_shared<DisplayObject>();
+  auto a = std::make_shared<DisplayObject>(), b = std::make_shared<DisplayObject>(), c = std::make_shared<DisplayObject>();
+  a->name = "a"; b->name = "b"; c->name = "c";
+  p->add_child(a);
+  p->add_child(b);
+  p->add_child_at(c, 0);
+  EXPECT_EQ(p->index_of(c.get()), 0);
+  p->raise_to_top(c.get());
+  EXPECT_EQ(p->index_of(c.get()), 2);
+  auto q = std::make_shared<DisplayObject>();
+  q->add_child(a);  // moving re-parents
+  EXPECT_EQ(p->index_of(a.get()), -1);
+  EXPECT_EQ(a->parent(), q.get());
+  p->add_child(q);
+  EXPECT_EQ(p->find("a"), a.get());
+  EXPECT_EQ(p->child("a"), nullptr);
+  q->add_child(p);  // a cycle is refused
+  EXPECT_EQ(p->parent(), nullptr);
+}
+
+}  // namespace

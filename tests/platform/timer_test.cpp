@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "host/headless.h"
+#include "platform/lifetime.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+
+namespace {
+
+class TimerTest : public ::testing::Test {
+ protected:
+  host::Headless host_{host::HostOptions{30, "", false}};
+};
+
+TEST_F(TimerTest, RepeatingTimerCountsAndCompletes) {
+  auto t = plat::Timer::create(100, 3);
+  std::vector<int64_t> at;
+  int completed = 0;
+  t->on_tick = [&] { at.push_back(host_.clock().now_ms()); };
+  t->on_complete = [&] { ++completed; };
+  t->start();
+  host_.ticks(30);  // one second
+  EXPECT_EQ(at.size(), 3u);
+  EXPECT_EQ(t->current_count(), 3);
+  EXPECT_FALSE(t->running());
+  EXPECT_EQ(completed, 1);
+  t->reset();
+  EXPECT_EQ(t->current_count(), 0);
+}
+
+TEST_F(TimerTest, SettingDelayOfRunningTimerRestartsItsPeriod) {
+  auto t = plat::Timer::create(1000);
+  int ticks = 0;
+  t->on_tick = [&] { ++ticks; };
+  t->start();
+  host_.clock().set(600);
+  t->set_delay(1000);  // restart: next tick at 1600, not 1000
+  host_.clock().set(1500);
+  plat::run_due_timers();
+  EXPECT_EQ(ticks, 0);
+  host_.clock().set(1600);
+  plat::run_due_timers();
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(TimerTest, HandlerSettingNextDelayKeepsExactTime) {
+  auto t = plat::Timer::create(4000);
+  std::vector<int64_t> fired;
+  t->on_tick = [&] {
+    fired.push_back(host_.clock().now_ms());
+    t->set_delay(fired.size() == 1 ? 500 : 4000);
+  };
+  t->start();
+  host_.clock().set(10000);  // a long gap: the ticks still fall at 4000 and 4500
+  plat::run_due_timers();
+  ASSERT_GE(fired.size(), 2u);
+  EXPECT_EQ(t->current_count(), 3);  // 4000, 4500, 8500
+}
+
+TEST_F(TimerTest, DueTimersFireInTheOrderTheyFellDue) {
+  std::vector<std::string> order;
+  auto late = plat::Timer::create(300, 1);
+  auto early = plat::Timer::create(100, 1);
+  auto tie = plat::Timer::create(300, 1);
+  late->on_tick = [&] { order.push_back("late"); };
+  early->on_tick = [&] { order.push_back("early"); };
+  tie->on_tick = [&] { order.push_back("tie"); };
+  late->start();
+  early->start();
+  tie->start();
+  host_.clock().set(1000);
+  plat::run_due_timers();
+  EXPECT_EQ(order, (std::vector<std::string>{"early", "late", "tie"}));
+}
+
+TEST_F(TimerTest, OneShotAndDroppedTimersNeverCallBack) {
+  int shots = 0;
+  auto keep = plat::set_timeout(1000, [&] { ++shots; });
+  auto dropped = plat::set_timeout(500, [&] { ADD_FAILURE() << "dropped timer fired"; });
+  dropped.reset();
+  host_.ticks(60);
+  EXPECT_EQ(shots, 1);
+  // a handler that drops its own timer's last owner
+  auto self = std::make_shared<std::shared_ptr<plat::Timer>>();
+  *self = plat::Timer::create(10);
+  int runs = 0;
+  (*self)->on_tick = [&runs, self] { ++runs; self->reset(); };
+  (*self)->start();
+  host_.ticks(5);
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(TimerTest, DeferredReleaseKeepsObjectsUntilTheDispatchReturns) {
+  auto obj = std::make_shared<int>(7);
+  std::weak_ptr<int> w = obj;
+  {
+    plat::DispatchScope outer;
+    {
+      plat::DispatchScope inner;
+      plat::keep_alive(std::move(obj));
+    }
+    EXPECT_FALSE(w.expired());  // inner scope ended, outer still running
+  }
+  EXPECT_TRUE(w.expired());
+}
+
+TEST(Random, SeededSourceRepeatsAndStaysInRange) {
+  plat::random().seed(42);
+  std::vector<double> a, b;
+  for (int i = 0; i < 100; ++i) a.push_back(plat::random().next());
+  plat::random().seed(42);
+  for (int i = 0; i < 100; ++i) b.push_back(plat::random().next());
+  EXPECT_EQ(a, b);
+  for (double v : a) {
+    EXPECT_GE(v, 0.0);
+    EXPECT_LT(v, 1.0);
+  }
+  plat::random().set_source([] { return 1.0; });
+  EXPECT_LT(plat::random().next(), 1.0);
+  plat::random().seed(1);
+}
+
+}  // namespace
