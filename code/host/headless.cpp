@@ -9,6 +9,7 @@
 #include "platform/lifetime.h"
 #include "platform/log.h"
 #include "platform/timer.h"
+#include "platform/tween.h"
 
 #ifndef ZV_SOURCE_ASSETS
 #define ZV_SOURCE_ASSETS "assets"
@@ -33,7 +34,7 @@ std::string assets_folder(const std::string& option) {
   return ZV_SOURCE_ASSETS;
 }
 
-void run_tick_services() {}
+void run_tick_services() { plat::update_tweens(); }
 
 Headless::Headless(HostOptions options) : clock_(std::make_shared<plat::ManualClock>()), fps_(options.fps) {
   fps_ = std::clamp(fps_, 1, 240);
