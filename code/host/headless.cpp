@@ -6,6 +6,7 @@
 
 #include "platform/assets.h"
 #include "platform/clip.h"
+#include "platform/http.h"
 #include "platform/lifetime.h"
 #include "platform/log.h"
 #include "platform/timer.h"
@@ -34,7 +35,11 @@ std::string assets_folder(const std::string& option) {
   return ZV_SOURCE_ASSETS;
 }
 
-void run_tick_services() { plat::update_tweens(); }
+// Network answers first, then the tweens that answers may have started.
+void run_tick_services() {
+  plat::http().poll();
+  plat::update_tweens();
+}
 
 Headless::Headless(HostOptions options) : clock_(std::make_shared<plat::ManualClock>()), fps_(options.fps) {
   fps_ = std::clamp(fps_, 1, 240);

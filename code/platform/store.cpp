@@ -1,0 +1,62 @@
+#include "platform/store.h"
+
+#include "platform/log.h"
+
+namespace plat {
+namespace {
+
+std::shared_ptr<Store>& installed() {
+  static std::shared_ptr<Store> s = std::make_shared<MemoryStore>();
+  return s;
+}
+
+}  // namespace
+
+Value MemoryStore::get(std::string_view key) const {
+  auto it = live_.find(key);
+  return it == live_.end() ? Value() : it->second;
+}
+
+bool MemoryStore::has(std::string_view key) const { return live_.find(key) != live_.end(); }
+
+void MemoryStore::set(std::string_view key, Value value) {
+  live_.insert_or_assign(std::string(key), std::move(value));
+  dirty_ = true;
+}
+
+void MemoryStore::remove(std::string_view key) {
+  if (auto it = live_.find(key); it != live_.end()) {
+    live_.erase(it);
+    dirty_ = true;
+  }
+}
+
+void MemoryStore::clear() {
+  live_.clear();
+  dirty_ = true;
+}
+
+bool MemoryStore::flush() {
+  if (fail_) {
+    log("store: flush failed (memory store told to fail); changes kept");
+    return false;
+  }
+  flushed_ = live_;
+  dirty_ = false;
+  ++flushes_;
+  return true;
+}
+
+std::vector<std::string> MemoryStore::keys() const {
+  std::vector<std::string> out;
+  out.reserve(live_.size());
+  for (const auto& [k, v] : live_) out.push_back(k);
+  return out;
+}
+
+Store& store() { return *installed(); }
+void set_store(std::shared_ptr<Store> s) {
+  if (s) installed() = std::move(s);
+}
+
+}  // namespace plat
