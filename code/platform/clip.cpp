@@ -40,6 +40,17 @@ Clip::Clip(std::shared_ptr<const ClipDef> def) : def_(def ? std::move(def) : emp
   name = def_->name;
   timeline_children_.resize(def_->children.size());
   sync_children();
+  // The first frame's authored action holds from the start, as if the playhead had arrived.
+  if (auto it = def_->actions.find(1); it != def_->actions.end()) {
+    const FrameAction& a = it->second;
+    int target = a.label.empty() ? a.frame : frame_of_label(a.label);
+    if (a.kind == FrameAction::Kind::stop) {
+      playing_ = false;
+    } else if (target >= 1 && target <= total_frames()) {
+      playing_ = a.kind == FrameAction::Kind::goto_and_play;
+      if (target != 1) enter(target, 1);
+    }
+  }
 }
 
 Clip::~Clip() = default;

@@ -20,6 +20,8 @@ class ClipTest : public ::testing::Test {
         "looper":   { "frames": 12, "labels": { "1": "front", "5": "back" },
                       "actions": { "4": "goto_and_play:front", "8": "goto_and_play:back", "12": "stop" } },
         "boom":     { "use": "effect_end", "n": 5 },
+        "pages":    { "frames": 3, "labels": { "1": "one", "2": "two", "3": "three" }, "actions": { "1": "stop" } },
+        "skipper":  { "frames": 4, "actions": { "1": "goto_and_stop:#3" } },
         "host":     { "frames": 6, "children": [
                         { "name": "always", "clip": "boom" },
                         { "name": "middle", "clip": "boom", "from": 3, "to": 4 },
@@ -75,6 +77,24 @@ TEST_F(ClipTest, AuthoredActionsLoopWithinSegmentsAndStop) {
   EXPECT_FALSE(c->is_playing());
   host_.tick();
   EXPECT_EQ(c->current_frame(), 12);
+}
+
+TEST_F(ClipTest, FirstFrameActionHoldsFromCreation) {
+  auto pages = plat::assets().make_clip("pages");
+  auto skipper = plat::assets().make_clip("skipper");
+  host_.stage().root().add_child(pages);
+  host_.stage().root().add_child(skipper);
+  EXPECT_FALSE(pages->is_playing());
+  EXPECT_EQ(skipper->current_frame(), 3);
+  host_.ticks(2);
+  EXPECT_EQ(pages->current_frame(), 1);
+  EXPECT_EQ(skipper->current_frame(), 3);
+  pages->goto_and_play("two");
+  host_.tick();
+  EXPECT_EQ(pages->current_frame(), 3);
+  host_.tick();  // wraps onto frame 1, whose action stops it again
+  EXPECT_EQ(pages->current_frame(), 1);
+  EXPECT_FALSE(pages->is_playing());
 }
 
 TEST_F(ClipTest, CodeActionRunsEachTimeItsFrameIsShownAndNeverTwice) {
