@@ -1,0 +1,45 @@
+#include "data/finder_Name_Cost.h"
+
+#include <cmath>
+#include <limits>
+
+#include "data/species_table.h"
+
+namespace {
+
+// Stores into an int the way the game's rules do: toward zero, saturating, NaN as 0.
+int trunc_int(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(std::trunc(v));
+}
+
+}  // namespace
+
+void finder_Name_Cost::getNameAndCost(profile_zorv& record, bool useTransform) {
+    const int key = useTransform && record.transformed ? record.tnum : record.num;
+    const species_row* row = find_species_row(key);
+    if (row == nullptr) return;
+
+    record.reward = row->reward;
+    record.name = row->name;
+    record.base_Experience = row->base_Experience;
+    record.base_HP = row->base_HP;
+    record.base_Attack = row->base_Attack;
+    record.base_Defense = row->base_Defense;
+    record.base_Special_Attack = row->base_Special_Attack;
+    record.base_Special_Defense = row->base_Special_Defense;
+    record.speed = row->speed;
+    // A fresh list, so whatever a marker did to the old one is gone.
+    std::vector<int> types{row->type1};
+    if (row->type2 != 0) types.push_back(row->type2);
+    record.types = std::move(types);
+}
+
+int finder_Name_Cost::calculate_HP(const profile_zorv& record) {
+    const int p = trunc_int(2.0 * record.base_HP * record.level / 100.0);
+    // Widened so that a level from a damaged save cannot overflow the sum.
+    const long long hp = static_cast<long long>(p) + 10 + record.level;
+    return trunc_int(static_cast<double>(hp));
+}

@@ -1,0 +1,58 @@
+#include "screens/popups_Delete_Data_Confirmation.h"
+
+#include "platform/assets.h"
+#include "platform/log.h"
+#include "screens/screen_Options.h"
+
+popups_Delete_Data_Confirmation::popups_Delete_Data_Confirmation(const std::shared_ptr<screen_Options>& screen)
+    : popups(screen), screen(screen) {}
+
+plat::ClipPtr popups_Delete_Data_Confirmation::get_Graphic() { return plat::assets().make_clip("popup_Delete_Data"); }
+
+void popups_Delete_Data_Confirmation::init() {
+  popups::init();
+  // The question page first, even if the art would play on by itself.
+  if (auto* actual = gfx->child_as<plat::Clip>("actual"))
+    actual->goto_and_stop(1);
+  else
+    plat::log("popups_Delete_Data_Confirmation: the art has no actual");
+  if (auto s = screen.lock(); s && s->gfx_BG) s->gfx_BG->alpha = 0.4;
+}
+
+void popups_Delete_Data_Confirmation::remove_Me() {
+  if (auto s = screen.lock(); s && s->gfx_BG) s->gfx_BG->alpha = 1;
+  popups::remove_Me();
+}
+
+// Presses count from the opening's end on. Art without that label would leave the popup
+// impossible to close, so it counts as opened.
+bool popups_Delete_Data_Confirmation::opened() const {
+  int end = gfx->frame_of_label("end");
+  if (end == 0) {
+    plat::log("popups_Delete_Data_Confirmation: the art has no label end");
+    return true;
+  }
+  return gfx->current_frame() >= end;
+}
+
+bool popups_Delete_Data_Confirmation::mouse_Down(const plat::PointerEvent& event) {
+  if (!opened() || !event.target) return false;
+  auto* actual = gfx->child_as<plat::Clip>("actual");
+  if (!actual || !actual->contains(event.target.get())) return false;
+  const std::string& pressed = event.target->name;
+  if (actual->current_label() == "confirm") {
+    if (pressed != "ok_butt") return false;
+    remove_Me();
+    return true;
+  }
+  if (pressed == "yes_butt") {
+    if (auto s = screen.lock()) s->delete_Data();
+    actual->goto_and_stop(2);
+    return true;
+  }
+  if (pressed == "no_butt") {
+    remove_Me();
+    return true;
+  }
+  return false;
+}

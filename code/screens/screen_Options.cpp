@@ -1,0 +1,86 @@
+#include "screens/screen_Options.h"
+
+#include "platform/assets.h"
+#include "platform/credentials.h"
+#include "platform/log.h"
+#include "platform/store.h"
+#include "screens/popups_Delete_Data_Confirmation.h"
+#include "screens/screen_Main.h"
+#include "shell/audio_control.h"
+
+screen_Options::screen_Options(const std::shared_ptr<_obj>& root) : _obj(root) {}
+
+void screen_Options::set_Up() {
+  gfx_BG = plat::assets().make_clip("gfx_screen_options");
+  add_child(gfx_BG);
+  set_Marks();
+}
+
+void screen_Options::set_Marks() {
+  auto mark = [&](const char* name, bool checked) {
+    if (auto* m = gfx_BG->child_as<plat::Clip>(name))
+      m->goto_and_stop(checked ? "checked" : "unchecked");
+    else
+      plat::log(std::string("screen_Options: no mark ") + name);
+  };
+  bool music = audio_control::MUSIC_VOL_SETTING == 1;
+  bool sound = audio_control::SOUND_FX_VOL_SETTING == 1;
+  mark("music_on", music);
+  mark("music_off", !music);
+  mark("sound_on", sound);
+  mark("sound_off", !sound);
+}
+
+bool screen_Options::mouse_Down(const plat::PointerEvent& event) {
+  if (auto popup = currentPopup) return popup->mouse_Down(event);
+  if (!std::dynamic_pointer_cast<plat::Clip>(event.target)) return false;
+  auto pressed = [&](const char* button) {
+    plat::DisplayObject* b = gfx_BG->child(button);
+    return b && b->contains(event.target.get());
+  };
+  if (pressed("back_butt")) {
+    back_To_Title();
+  } else if (pressed("music_off_butt")) {
+    audio_control::set_Music(false);
+    set_Marks();
+  } else if (pressed("music_on_butt")) {
+    audio_control::set_Music(true);
+    set_Marks();
+  } else if (pressed("sound_off_butt")) {
+    audio_control::set_Sound_FX(false);
+    set_Marks();
+  } else if (pressed("sound_on_butt")) {
+    audio_control::set_Sound_FX(true);
+    set_Marks();
+  } else if (pressed("delete_Data_butt")) {
+    auto me = std::static_pointer_cast<screen_Options>(self());
+    add_Popup(make_popup<popups_Delete_Data_Confirmation>(me));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The back key reaches the screen even with the popup open; the popup goes with the screen.
+void screen_Options::back_Pressed() { back_To_Title(); }
+
+void screen_Options::back_To_Title() {
+  auto root = parent_Obj();
+  if (!root) {
+    plat::log("screen_Options: no root to go back to");
+    return;
+  }
+  send_Msg(Msg("change_Screen", screen_Main::make(root)));
+}
+
+void screen_Options::remove_Popup(const std::shared_ptr<popups>& popup) {
+  remove_Hosted_Popup(*this, currentPopup, popup);
+}
+
+void screen_Options::add_Popup(const std::shared_ptr<popups>& popup) { add_Hosted_Popup(*this, currentPopup, popup); }
+
+void screen_Options::delete_Data() {
+  plat::store().clear();
+  if (!plat::store().flush()) plat::log("screen_Options: the emptied store was not saved");
+  if (!plat::credentials().remove()) plat::log("screen_Options: the saved password could not be removed");
+}

@@ -1,0 +1,110 @@
+#include "shell/game_settings.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+
+#include "platform/browser.h"
+#include "platform/log.h"
+
+namespace game_settings {
+namespace {
+
+struct State {
+  std::map<std::string, std::string, std::less<>> overrides;
+  std::optional<std::map<std::string, std::string, std::less<>>> file;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+std::string trim(std::string_view s) {
+  size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string_view::npos) return {};
+  size_t e = s.find_last_not_of(" \t\r");
+  return std::string(s.substr(b, e - b + 1));
+}
+
+std::filesystem::path settings_path() {
+  if (const char* p = std::getenv("ZORVEL_SETTINGS"); p && *p) return p;
+  // Relative XDG paths are ignored, as the XDG rules ask.
+  if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x == '/')
+    return std::filesystem::path(x) / "zorvel" / "settings.conf";
+  if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".config" / "zorvel" / "settings.conf";
+  return {};
+}
+
+const std::map<std::string, std::string, std::less<>>& file_settings() {
+  auto& f = state().file;
+  if (f) return *f;
+  f.emplace();
+  auto path = settings_path();
+  if (path.empty()) return *f;
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    if (std::getenv("ZORVEL_SETTINGS")) plat::log("settings: no file " + path.string());
+    return *f;
+  }
+  std::ifstream in(path);
+  if (!in) {
+    plat::log("settings: cannot read " + path.string());
+    return *f;
+  }
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    std::string t = trim(line);
+    if (t.empty() || t[0] == '#') continue;
+    size_t eq = t.find('=');
+    std::string key = eq == std::string::npos ? "" : trim(std::string_view(t).substr(0, eq));
+    if (key.empty()) {
+      plat::log("settings: " + path.string() + ":" + std::to_string(number) + " is not NAME = value; skipped");
+      continue;
+    }
+    (*f)[key] = trim(std::string_view(t).substr(eq + 1));
+  }
+  return *f;
+}
+
+}  // namespace
+
+std::string get(std::string_view name) {
+  if (auto it = state().overrides.find(name); it != state().overrides.end()) return it->second;
+  if (const char* v = std::getenv(std::string(name).c_str()); v && *v) return trim(v);
+  const auto& f = file_settings();
+  if (auto it = f.find(name); it != f.end()) return it->second;
+  return {};
+}
+
+void set(std::string_view name, std::string value) { state().overrides[std::string(name)] = std::move(value); }
+
+void reload() {
+  state().overrides.clear();
+  state().file.reset();
+}
+
+std::string server_Link(std::string_view path) {
+  std::string server = get(SERVER);
+  if (server.empty()) {
+    plat::log(std::string("settings: no server address (") + SERVER + ")");
+    return {};
+  }
+  while (!server.empty() && server.back() == '/') server.pop_back();
+  return server + std::string(path);
+}
+
+bool open_Link(std::string_view name, bool new_window) {
+  std::string url = get(name);
+  if (url.empty()) {
+    plat::log("settings: no address for " + std::string(name) + "; nothing opened");
+    return false;
+  }
+  return plat::browser().open(url, new_window);
+}
+
+}  // namespace game_settings
