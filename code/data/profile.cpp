@@ -1,0 +1,346 @@
+#include "data/profile.h"
+
+#include <algorithm>
+
+#include "data/finder_Name_Cost.h"
+#include "data/level_cap.h"
+#include "data/slot_strings.h"
+#include "data/species_table.h"
+#include "platform/log.h"
+#include "platform/store.h"
+
+namespace {
+
+using slot_string::to_int;
+using slot_string::zv_key;
+
+constexpr int kSlots = 3;
+constexpr int kMaxMoves = 4;
+constexpr int kMaxMoveId = 199;
+constexpr int kFirstItem = 1;
+constexpr int kLastItem = 6;
+
+std::string slot_name(int slot) { return "slot " + std::to_string(slot); }
+
+// Keeps `original` under `key` unless that is already what the key holds. Not flushed here:
+// the caller's flush commits it together with whatever made it necessary.
+void keep_backup(const std::string& key, const plat::Value& original) {
+    plat::Store& store = plat::store();
+    const plat::Value held = store.get(key);
+    if (held == original) return;
+    if (!held.is_none()) plat::log("store: older backup under " + key + " replaced");
+    store.set(key, original);
+    plat::log("store: original kept under " + key);
+}
+
+bool flush_or_log(const std::string& what) {
+    if (plat::store().flush()) return true;
+    plat::log("profile: store flush failed while " + what + "; nothing of it is saved yet");
+    return false;
+}
+
+// The three strings from the three slot objects. With `backups`, a slot object that cannot
+// be written without loss is kept under its backup key.
+struct made_strings {
+    std::array<std::string, kSlots> text;
+    bool any_slot = false;
+};
+
+made_strings make_strings(bool backups) {
+    made_strings out;
+    plat::Store& store = plat::store();
+    for (int n = 1; n <= kSlots; ++n) {
+        const plat::Value obj = store.get(slot_string::object_key(n));
+        if (obj.is_none()) continue;
+        if (!obj.is_object()) {
+            plat::log(slot_name(n) + ": slot object is a " + plat::kind_name(obj.kind()) + ", written as an empty slot");
+            if (backups) keep_backup(slot_string::object_backup_key(n), obj);
+            continue;
+        }
+        out.any_slot = true;
+        slot_string::write_result w = slot_string::write(obj, n);
+        if (!w.faithful && backups) keep_backup(slot_string::object_backup_key(n), obj);
+        out.text[n - 1] = std::move(w.text);
+    }
+    for (int n = 1; n <= kSlots; ++n) plat::log("slot string " + std::to_string(n) + ": " + out.text[n - 1]);
+    return out;
+}
+
+// Moves outside 0..199 and empty slots inside the count are closed up; the selected slot
+// follows its move when the moves before it move up.
+bool repair_moves(profile_zorv& rec, int k, int slot, int stored_count, const std::array<int, kMaxMoves>& stored,
+                  int selected) {
+    bool repaired = false;
+    const std::string who = slot_name(slot) + ": creature " + std::to_string(k);
+    int count = stored_count;
+    if (count < 0 || count > kMaxMoves) {
+        count = std::clamp(count, 0, kMaxMoves);
+        plat::log(who + " move count " + std::to_string(stored_count) + " clamped to " + std::to_string(count));
+        repaired = true;
+    }
+    std::array<int, kMaxMoves> kept{};
+    int n = 0;
+    int new_selected = 0;
+    for (int m = 0; m < count; ++m) {
+        const int id = stored[m];
+        if (id < 0 || id > kMaxMoveId) {
+            plat::log(who + " move " + std::to_string(id) + " in slot " + std::to_string(m + 1) +
+                      " is no move; slot emptied");
+            repaired = true;
+            continue;
+        }
+        if (id == 0) {
+            plat::log(who + " empty move slot " + std::to_string(m + 1) + " closed up");
+            repaired = true;
+            continue;
+        }
+        kept[n++] = id;
+        if (selected == m + 1) new_selected = n;
+    }
+    rec.move1 = kept[0];
+    rec.move2 = kept[1];
+    rec.move3 = kept[2];
+    rec.move4 = kept[3];
+    rec.numMoves = n;
+    if (new_selected == 0) new_selected = std::clamp(selected, 1, std::max(1, n));
+    if (new_selected != selected) {
+        plat::log(who + " selected move " + std::to_string(selected) + " set to " + std::to_string(new_selected));
+        repaired = true;
+    }
+    rec.moveSelected = new_selected;
+    return repaired;
+}
+
+}  // namespace
+
+profile::profile(std::shared_ptr<_obj> parent, int slot) : _obj(std::move(parent)) {
+    if (slot < 1 || slot > kSlots) {
+        plat::log("profile: slot " + std::to_string(slot) + " does not exist; slot 1 used");
+        slot = 1;
+    }
+    myID = slot;
+    load();
+}
+
+void profile::load() {
+    reset_Party_List();
+    reset_Fight_List();
+    plat::Store& store = plat::store();
+
+    const double version = slot_string::to_number(store.get("gameVersion"));
+    if (version != 0 && version >= STRINGS_GAME_VERSION) {
+        plat::log("profile is using the new method");
+        std::array<std::optional<std::string>, kSlots> info;
+        for (int n = 1; n <= kSlots; ++n) {
+            const plat::Value s = store.get(slot_string::string_key(n));
+            if (s.is_text() || s.is_number()) {
+                info[n - 1] = slot_string::to_text(s);
+            } else if (!s.is_none()) {
+                plat::log(slot_name(n) + ": slot string is a " + plat::kind_name(s.kind()) + ", read as empty");
+                keep_backup(slot_string::string_backup_key(n), s);
+            }
+        }
+        create_Profile_From_Strings(info[0], info[1], info[2]);
+        if (decode_Shared_Object_Into_Zorv_List(store.get(slot_string::object_key(myID)))) {
+            const plat::Value original = store.get(slot_string::string_key(myID));
+            if (!original.is_none()) {
+                keep_backup(slot_string::string_backup_key(myID), original);
+                flush_or_log("keeping the original of slot " + std::to_string(myID));
+            }
+        }
+    } else {
+        plat::log("profile is using the old method.. converting!");
+        const plat::Value raw = store.get(slot_string::object_key(myID));
+        // The conversion makes the strings the master copy, so a repaired object is kept as stored.
+        if (decode_Shared_Object_Into_Zorv_List(raw)) keep_backup(slot_string::object_backup_key(myID), raw);
+        update_Profile();
+    }
+}
+
+bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
+    bool repaired = false;
+    const std::string where = slot_name(myID) + ": ";
+    if (!slot.is_object()) {
+        plat::log(where + "no slot object to read (" + std::string(plat::kind_name(slot.kind())) +
+                  "); the slot loads fresh");
+    }
+    zorvList.clear();
+    latestID = 0;
+
+    int n = to_int(slot["hmp"]);
+    if (n < 0) {
+        plat::log(where + "creature count " + std::to_string(n) + " read as 0");
+        repaired = true;
+        n = 0;
+    }
+    if (n != 0) {
+        currentVersion = to_int(slot["ver"]);
+        levelUnlocked = to_int(slot["unlocked"]);
+        lastLevelVisited = to_int(slot["levelAttempted"]);
+        clevelCompleted = to_int(slot["CLevelCompleted"]);
+        money = to_int(slot["money"]);
+        const std::string flags = slot_string::to_text(slot["CLevel1CodeUsed"]);
+        clevel1CodeUsed = flags.empty() ? "0" : flags;
+        badges = slot.has("badges") && !slot["badges"].is_none() ? to_int(slot["badges"]) : 0;
+    } else {
+        // An empty collection loads like a fresh slot, name and items apart.
+        currentVersion = 0;
+        levelUnlocked = 0;
+        lastLevelVisited = 0;
+        clevelCompleted = 0;
+        money = 50;
+        clevel1CodeUsed = "0";
+        badges = 0;
+    }
+
+    inventory.clear();
+    const int items = to_int(slot["numInv"]);
+    if (items != 0) {
+        const plat::Value& inv = slot["Inv"];
+        const std::vector<int> held = slot_string::item_indices(inv, items);
+        if (static_cast<int>(held.size()) < items) {
+            plat::log(where + "item count " + std::to_string(items) + ", only " + std::to_string(held.size()) +
+                      " present");
+            repaired = true;
+        }
+        for (int j : held) {
+            const int id = to_int(inv[slot_string::inv_key(j)]);
+            if (id < kFirstItem || id > kLastItem) {
+                plat::log(where + "item " + std::to_string(id) + " is no item; dropped");
+                repaired = true;
+                continue;
+            }
+            plat::log("Profile gave me item " + std::to_string(id));
+            inventory.push_back(id);
+        }
+    }
+
+    myName = slot_string::to_text(slot["name"]);
+
+    const std::vector<slot_string::creature_entry> creatures = slot_string::creature_entries(slot, n);
+    if (static_cast<int>(creatures.size()) < n) {
+        plat::log(where + "creature count " + std::to_string(n) + ", only " + std::to_string(creatures.size()) +
+                  " present");
+        repaired = true;
+    }
+    for (const slot_string::creature_entry& c : creatures) {
+        const int k = c.k;
+        auto rec = std::make_shared<profile_zorv>();
+        rec->id = to_int(*c.id);
+        rec->num = to_int(*c.num);
+        rec->level = to_int(*c.lvl);
+        rec->experience = to_int(*c.exp);
+        rec->shiny = slot_string::to_bool(*c.shiny);
+        const int count = to_int(*c.numMoves);
+        std::array<int, kMaxMoves> stored{};
+        for (int m = 0; m < std::min(count, kMaxMoves); ++m) stored[m] = to_int(*c.moves[m]);
+        const int selected = to_int(*c.moveSel);
+
+        const std::string who = where + "creature " + std::to_string(k);
+        if (find_species_row(rec->num) == nullptr) {
+            plat::log(who + " is species " + std::to_string(rec->num) + ", which has no row; left out");
+            repaired = true;
+            continue;
+        }
+        if (rec->level < 1 || rec->level > MAX_LEVEL) {
+            const int level = std::clamp(rec->level, 1, MAX_LEVEL);
+            plat::log(who + " level " + std::to_string(rec->level) + " clamped to " + std::to_string(level));
+            rec->level = level;
+            repaired = true;
+        }
+        if (rec->experience < 0) {
+            plat::log(who + " experience " + std::to_string(rec->experience) + " read as 0");
+            rec->experience = 0;
+            repaired = true;
+        }
+        if (repair_moves(*rec, k, myID, count, stored, selected)) repaired = true;
+
+        latestID = rec->id;
+        finder_Name_Cost::getNameAndCost(*rec);
+        zorvList.push_back(std::move(rec));
+    }
+    return repaired;
+}
+
+plat::Value profile::encode_Slot_Object() const {
+    plat::Value::Object o;
+    o.emplace("name", plat::Value(myName));
+    o.emplace("ver", plat::Value(currentVersion));
+    o.emplace("unlocked", plat::Value(levelUnlocked));
+    o.emplace("levelAttempted", plat::Value(lastLevelVisited));
+    o.emplace("money", plat::Value(money));
+    o.emplace("badges", plat::Value(badges));
+    int k = 0;
+    for (const auto& rec : zorvList) {
+        if (!rec) continue;
+        ++k;
+        o.emplace(zv_key(k, "_id"), plat::Value(rec->id));
+        o.emplace(zv_key(k, "_num"), plat::Value(rec->num));
+        o.emplace(zv_key(k, "_lvl"), plat::Value(rec->level));
+        o.emplace(zv_key(k, "_exp"), plat::Value(rec->experience));
+        o.emplace(zv_key(k, "_numMoves"), plat::Value(rec->numMoves));
+        o.emplace(zv_key(k, "_shiny"), plat::Value(rec->shiny));
+        const int moves[kMaxMoves] = {rec->move1, rec->move2, rec->move3, rec->move4};
+        for (int m = 1; m <= std::clamp(rec->numMoves, 0, kMaxMoves); ++m)
+            o.emplace(zv_key(k, "_m" + std::to_string(m)), plat::Value(moves[m - 1]));
+        o.emplace(zv_key(k, "_moveSel"), plat::Value(rec->moveSelected));
+    }
+    o.emplace("hmp", plat::Value(k));
+    plat::Value::Object inv;
+    for (size_t j = 0; j < inventory.size(); ++j)
+        inv.emplace(slot_string::inv_key(static_cast<int>(j) + 1), plat::Value(inventory[j]));
+    o.emplace("numInv", plat::Value(static_cast<int>(inventory.size())));
+    o.emplace("Inv", plat::Value(std::move(inv)));
+    o.emplace("CLevelCompleted", plat::Value(clevelCompleted));
+    o.emplace("CLevel1CodeUsed", plat::Value(clevel1CodeUsed));
+    return plat::Value(std::move(o));
+}
+
+bool profile::save_Profile() {
+    plat::store().set(slot_string::object_key(myID), encode_Slot_Object());
+    // The object and the strings made from it go in one flush, so the master copy can never
+    // lag behind a newer working copy.
+    stage_Strings();
+    return flush_or_log("saving slot " + std::to_string(myID));
+}
+
+void profile::reset_Fight_List() { fightList = {}; }
+
+void profile::reset_Party_List() { partyList.assign(6, nullptr); }
+
+std::optional<std::array<std::string, 3>> profile::convert_Profile_To_Array_Of_Strings() {
+    made_strings m = make_strings(false);
+    if (!m.any_slot) return std::nullopt;
+    return m.text;
+}
+
+bool profile::create_Profile_From_Strings(const std::optional<std::string>& info1,
+                                          const std::optional<std::string>& info2,
+                                          const std::optional<std::string>& info3) {
+    plat::Store& store = plat::store();
+    const std::optional<std::string>* info[kSlots] = {&info1, &info2, &info3};
+    for (int n = 1; n <= kSlots; ++n) {
+        const std::string text = info[n - 1]->value_or("");
+        plat::log("create_Profile_From_String info" + std::to_string(n) + ": " + text);
+        if (text.empty()) {
+            store.remove(slot_string::object_key(n));
+            continue;
+        }
+        slot_string::read_result r = slot_string::read(text, n);
+        if (!r.faithful) keep_backup(slot_string::string_backup_key(n), plat::Value(text));
+        store.set(slot_string::object_key(n), std::move(r.object));
+    }
+    return flush_or_log("rebuilding the slot objects from the slot strings");
+}
+
+void profile::stage_Strings() {
+    plat::Store& store = plat::store();
+    made_strings m = make_strings(true);
+    store.set("gameVersion", plat::Value(CURRENT_GAME_VERSION));
+    for (int n = 1; n <= kSlots; ++n) store.set(slot_string::string_key(n), plat::Value(std::move(m.text[n - 1])));
+}
+
+bool profile::update_Profile() {
+    stage_Strings();
+    return flush_or_log("storing the slot strings");
+}

@@ -1,0 +1,415 @@
+#include "data/slot_strings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "platform/log.h"
+
+namespace slot_string {
+namespace {
+
+constexpr int kMaxMoves = 4;
+
+int trunc_int(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(std::trunc(v));
+}
+
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// For a decimal that does not fit a double: whether it lies beyond 1 (so it saturates) or
+// below it (so it truncates to 0). Decided by its decimal magnitude: leading digits and exponent.
+bool beyond_one(std::string_view s) {
+    const size_t e = s.find_first_of("eE");
+    const std::string_view mantissa = s.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view ex = s.substr(e + 1);
+        const bool neg = !ex.empty() && ex.front() == '-';
+        if (!ex.empty() && (ex.front() == '-' || ex.front() == '+')) ex.remove_prefix(1);
+        for (char c : ex) exponent = std::min(exponent * 10 + (c - '0'), 1000000000LL);
+        if (neg) exponent = -exponent;
+    }
+    const size_t dot = mantissa.find('.');
+    const std::string_view whole = mantissa.substr(0, dot);
+    const size_t lead = whole.find_first_not_of('0');
+    long long magnitude = 0;
+    if (lead != std::string_view::npos) {
+        magnitude = static_cast<long long>(whole.size() - lead);
+    } else if (dot != std::string_view::npos) {
+        const std::string_view frac = mantissa.substr(dot + 1);
+        const size_t first = frac.find_first_not_of('0');
+        if (first == std::string_view::npos) return false;
+        magnitude = -static_cast<long long>(first);
+    } else {
+        return false;
+    }
+    return magnitude + exponent > 0;
+}
+
+// A decimal number with optional sign, fraction and exponent, spaces around allowed.
+// No "inf", "nan" or hex: a save never holds them, so they count as not a number.
+std::optional<double> parse_number(std::string_view s) {
+    while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && is_space(s.back())) s.remove_suffix(1);
+    bool negative = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty() || !((s.front() >= '0' && s.front() <= '9') || s.front() == '.')) return std::nullopt;
+    double v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+    if (end != s.data() + s.size()) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        v = beyond_one(s) ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (ec != std::errc()) {
+        return std::nullopt;
+    }
+    return negative ? -v : v;
+}
+
+std::string number_text(double v) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+
+// The fields of a string, read front to back; past the end every field is absent.
+class Fields {
+public:
+    explicit Fields(std::string_view text) {
+        size_t start = 0;
+        for (;;) {
+            size_t bar = text.find('|', start);
+            if (bar == std::string_view::npos) {
+                parts_.push_back(text.substr(start));
+                break;
+            }
+            parts_.push_back(text.substr(start, bar - start));
+            start = bar + 1;
+        }
+    }
+    std::optional<std::string_view> next() {
+        if (at_ >= parts_.size()) return std::nullopt;
+        return parts_[at_++];
+    }
+    size_t remaining() const { return parts_.size() - at_; }
+
+private:
+    std::vector<std::string_view> parts_;
+    size_t at_ = 0;
+};
+
+int count_of(std::optional<std::string_view> field) {
+    if (!field) return 0;
+    auto n = parse_number(*field);
+    return n ? trunc_int(*n) : 0;
+}
+
+std::string slot_name(int slot) { return "slot " + std::to_string(slot); }
+
+// Builds the string and remembers whether anything in the object had to be left behind.
+class Writer {
+public:
+    Writer(int slot, bool quiet) : slot_(slot), quiet_(quiet) {}
+
+    void field(std::string s) {
+        if (s.find('|') != std::string::npos) {
+            // A bar would shift every later field on reading; drop it rather than the slot.
+            std::erase(s, '|');
+            note("a field held '|', removed");
+        }
+        if (!first_) out_ += '|';
+        first_ = false;
+        out_ += s;
+    }
+    // A value written as its text, "0" when the object lacks it. Only the slot-wide
+    // fields may be absent; a creature's or item's missing field is worth a line.
+    void value_or_zero(const plat::Value& v, std::string_view what) { put(v, what, {}, false); }
+    void value_or_zero(const plat::Value& v, std::string_view who, std::string_view what) { put(v, who, what, true); }
+    void note(const std::string& what) {
+        faithful_ = false;
+        if (!quiet_) plat::log(slot_name(slot_) + " string: " + what);
+    }
+    void put(const plat::Value& v, std::string_view who, std::string_view what, bool must_exist) {
+        if (v.is_text() || v.is_number() || v.is_bool()) {
+            field(to_text(v));
+            return;
+        }
+        std::string name(who);
+        if (!what.empty()) name += " " + std::string(what);
+        if (!v.is_none()) {
+            note(name + " held a " + plat::kind_name(v.kind()) + ", written as 0");
+        } else if (must_exist) {
+            note(name + " missing, written as 0");
+        }
+        field("0");
+    }
+    write_result finish() { return {std::move(out_), faithful_}; }
+
+private:
+    int slot_;
+    bool quiet_;
+    std::string out_;
+    bool first_ = true;
+    bool faithful_ = true;
+};
+
+}  // namespace
+
+std::string zv_key(int k, std::string_view field) {
+    std::string key = "zv";
+    key += std::to_string(k);
+    key += field;
+    return key;
+}
+
+std::string inv_key(int j) { return "Inv" + std::to_string(j); }
+
+std::vector<creature_entry> creature_entries(const plat::Value& slot, int limit) {
+    static const plat::Value none;
+    std::vector<creature_entry> out;
+    const auto* obj = slot.as_object();
+    if (obj == nullptr) return out;
+    // The keys of one creature sort next to each other ("zv1_" + field), so a change of k
+    // starts the next creature.
+    for (auto it = obj->lower_bound("zv"); it != obj->end() && it->first.starts_with("zv"); ++it) {
+        std::string_view key = it->first;
+        const size_t bar = key.find('_', 2);
+        if (bar == std::string_view::npos || bar == 2 || bar > 11 || key[2] == '0') continue;
+        int k = 0;
+        auto [end, ec] = std::from_chars(key.data() + 2, key.data() + bar, k);
+        if (ec != std::errc() || end != key.data() + bar || k < 1 || k > limit) continue;
+        if (out.empty() || out.back().k != k) {
+            creature_entry e{k, &none, &none, &none, &none, &none, &none, {&none, &none, &none, &none}, &none};
+            out.push_back(e);
+        }
+        creature_entry& e = out.back();
+        const std::string_view field = key.substr(bar + 1);
+        const plat::Value* v = &it->second;
+        if (field == "id") e.id = v;
+        else if (field == "num") e.num = v;
+        else if (field == "lvl") e.lvl = v;
+        else if (field == "exp") e.exp = v;
+        else if (field == "numMoves") e.numMoves = v;
+        else if (field == "shiny") e.shiny = v;
+        else if (field == "moveSel") e.moveSel = v;
+        else if (field.size() == 2 && field[0] == 'm' && field[1] >= '1' && field[1] <= '4') e.moves[field[1] - '1'] = v;
+    }
+    std::sort(out.begin(), out.end(), [](const creature_entry& a, const creature_entry& b) { return a.k < b.k; });
+    return out;
+}
+
+std::vector<int> item_indices(const plat::Value& inv, int limit) {
+    std::vector<int> out;
+    const auto* obj = inv.as_object();
+    if (obj == nullptr) return out;
+    for (const auto& [key, value] : *obj) {
+        if (!key.starts_with("Inv") || key.size() < 4 || key.size() > 13 || key[3] == '0') continue;
+        int j = 0;
+        auto [end, ec] = std::from_chars(key.data() + 3, key.data() + key.size(), j);
+        if (ec != std::errc() || end != key.data() + key.size()) continue;
+        if (j >= 1 && j <= limit) out.push_back(j);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+double to_number(const plat::Value& v) {
+    if (auto n = v.as_number()) return std::isnan(*n) ? 0.0 : *n;
+    if (const auto* t = v.as_text()) return parse_number(*t).value_or(0.0);
+    if (auto b = v.as_bool()) return *b ? 1.0 : 0.0;
+    return 0.0;
+}
+
+int to_int(const plat::Value& v) {
+    if (auto n = v.as_number()) return trunc_int(*n);
+    if (const auto* t = v.as_text()) {
+        auto n = parse_number(*t);
+        return n ? trunc_int(*n) : 0;
+    }
+    if (auto b = v.as_bool()) return *b ? 1 : 0;
+    return 0;
+}
+
+bool to_bool(const plat::Value& v) {
+    if (auto b = v.as_bool()) return *b;
+    return to_int(v) != 0;
+}
+
+std::string to_text(const plat::Value& v) {
+    if (const auto* t = v.as_text()) return *t;
+    if (auto n = v.as_number()) return number_text(*n);
+    if (auto b = v.as_bool()) return *b ? "1" : "0";
+    return "";
+}
+
+std::string string_key(int slot) { return "timePlayed" + std::to_string(slot); }
+std::string object_key(int slot) { return "p" + std::to_string(slot); }
+std::string string_backup_key(int slot) { return string_key(slot) + "_backup"; }
+std::string object_backup_key(int slot) { return object_key(slot) + "_backup"; }
+
+read_result read(std::string_view text, int slot) {
+    read_result result;
+    if (text.empty()) return result;
+
+    const std::string where = slot_name(slot) + ": ";
+    bool shortened = false;
+    auto repair = [&](const std::string& what) {
+        shortened = true;
+        plat::log(where + what);
+    };
+
+    Fields f(text);
+    plat::Value::Object obj;
+    auto put_text = [&](std::string key, std::optional<std::string_view> field) {
+        if (field) obj.insert_or_assign(std::move(key), plat::Value(*field));
+    };
+
+    put_text("name", f.next());
+    put_text("badges", f.next());
+    put_text("money", f.next());
+    put_text("unlocked", f.next());
+    put_text("levelAttempted", f.next());
+    put_text("ver", f.next());
+
+    int n = count_of(f.next());
+    if (n < 0) {
+        repair("creature count " + std::to_string(n) + " read as 0");
+        n = 0;
+    }
+    int found = 0;
+    // Each creature starts with at least its id, so the fields left bound the loop.
+    for (int k = 1; k <= n && f.remaining() > 0; ++k) {
+        found = k;
+        const size_t before = f.remaining();
+        put_text(zv_key(k, "_id"), f.next());
+        put_text(zv_key(k, "_num"), f.next());
+        put_text(zv_key(k, "_lvl"), f.next());
+        put_text(zv_key(k, "_exp"), f.next());
+        const int m = count_of(f.next());
+        const auto shiny = f.next();
+        if (shiny) {
+            const int s = count_of(shiny);
+            if (s == 0 || s == 1) {
+                obj.insert_or_assign(zv_key(k, "_shiny"), plat::Value(s == 1));
+            } else {
+                plat::log(where + "creature " + std::to_string(k) + " shiny field '" +
+                          std::string(shiny->substr(0, 16)) + "' read as not shiny");
+            }
+        }
+        // The writer put M move fields here, so M fields are taken to keep the rest in
+        // line; only the first four are kept.
+        const int wanted = std::max(m, 0);
+        int taken = 0;
+        while (taken < wanted && f.remaining() > 0) {
+            auto move = f.next();
+            ++taken;
+            if (taken <= kMaxMoves) put_text(zv_key(k, "_m" + std::to_string(taken)), move);
+        }
+        if (m < 0) repair("creature " + std::to_string(k) + " move count " + std::to_string(m) + " read as 0");
+        if (taken > kMaxMoves)
+            repair("creature " + std::to_string(k) + " had " + std::to_string(taken) + " moves, the first 4 kept");
+        obj.insert_or_assign(zv_key(k, "_numMoves"), plat::Value(std::min(taken, kMaxMoves)));
+        const auto selected = f.next();
+        put_text(zv_key(k, "_moveSel"), selected);
+        if (!selected || taken < wanted)
+            repair("creature " + std::to_string(k) + " cut short after " + std::to_string(before - f.remaining()) +
+                   " fields");
+    }
+    if (found < n) repair("creature count " + std::to_string(n) + ", only " + std::to_string(found) + " present");
+    obj.insert_or_assign("hmp", plat::Value(found));
+
+    int items = count_of(f.next());
+    if (items < 0) {
+        repair("item count " + std::to_string(items) + " read as 0");
+        items = 0;
+    }
+    plat::Value::Object inv;
+    int held = 0;
+    while (held < items && f.remaining() > 0) {
+        ++held;
+        inv.insert_or_assign(inv_key(held), plat::Value(*f.next()));
+    }
+    if (held < items) repair("item count " + std::to_string(items) + ", only " + std::to_string(held) + " present");
+    obj.insert_or_assign("numInv", plat::Value(held));
+    if (held != 0) obj.insert_or_assign("Inv", plat::Value(std::move(inv)));
+
+    const bool had_tail = f.remaining() > 0;
+    if (had_tail) {
+        put_text("CLevelCompleted", f.next());
+        auto flags = f.next();
+        obj.insert_or_assign("CLevel1CodeUsed", plat::Value(flags ? *flags : std::string_view("0")));
+    } else {
+        obj.insert_or_assign("CLevelCompleted", plat::Value(0));
+        obj.insert_or_assign("CLevel1CodeUsed", plat::Value("0"));
+    }
+    if (f.remaining() > 0) repair(std::to_string(f.remaining()) + " fields after the flag string dropped");
+
+    result.object = plat::Value(std::move(obj));
+    if (shortened) {
+        result.faithful = false;
+    } else {
+        const std::string back = write(result.object, slot, true).text;
+        result.faithful = back == text || (!had_tail && back.size() == text.size() + 4 && back.starts_with(text) &&
+                                           back.ends_with("|0|0"));
+        if (!result.faithful) plat::log(where + "string does not come back the same when written");
+    }
+    return result;
+}
+
+write_result write(const plat::Value& object, int slot, bool quiet) {
+    Writer w(slot, quiet);
+    if (!object.is_object()) w.note("no slot object to write");
+    const plat::Value& o = object;
+
+    w.field(to_text(o["name"]));
+    // No badges, 0 and an empty text are all written as 0.
+    const plat::Value& badges = o["badges"];
+    std::string badge_text = to_text(badges);
+    if (badge_text.empty() || (badges.is_number() && *badges.as_number() == 0)) badge_text = "0";
+    w.field(badge_text);
+    for (const char* key : {"money", "unlocked", "levelAttempted", "ver"}) w.value_or_zero(o[key], key);
+
+    const int n = to_int(o["hmp"]);
+    const std::vector<creature_entry> creatures = creature_entries(object, n);
+    if (static_cast<int>(creatures.size()) < n)
+        w.note("creature count " + std::to_string(n) + ", only " + std::to_string(creatures.size()) + " present");
+    w.field(std::to_string(creatures.size()));
+    for (const creature_entry& c : creatures) {
+        const std::string who = "creature " + std::to_string(c.k);
+        w.value_or_zero(*c.id, who, "id");
+        w.value_or_zero(*c.num, who, "species");
+        w.value_or_zero(*c.lvl, who, "level");
+        w.value_or_zero(*c.exp, who, "experience");
+        const int m = to_int(*c.numMoves);
+        const int kept = std::clamp(m, 0, kMaxMoves);
+        if (kept != m) w.note(who + " move count " + std::to_string(m) + " written as " + std::to_string(kept));
+        w.field(std::to_string(kept));
+        w.field(to_bool(*c.shiny) ? "1" : "0");
+        for (int slot_m = 0; slot_m < kept; ++slot_m) w.value_or_zero(*c.moves[slot_m], who, "move");
+        w.value_or_zero(*c.moveSel, who, "selected move");
+    }
+
+    const int items = to_int(o["numInv"]);
+    const plat::Value& inv = o["Inv"];
+    const std::vector<int> held = item_indices(inv, items);
+    if (static_cast<int>(held.size()) < items)
+        w.note("item count " + std::to_string(items) + ", only " + std::to_string(held.size()) + " present");
+    w.field(std::to_string(held.size()));
+    for (int j : held) w.value_or_zero(inv[inv_key(j)], "item " + std::to_string(j), "id");
+
+    w.field(std::to_string(to_int(o["CLevelCompleted"])));
+    const std::string flags = to_text(o["CLevel1CodeUsed"]);
+    w.field(flags.empty() ? "0" : flags);
+    return w.finish();
+}
+
+}  // namespace slot_string

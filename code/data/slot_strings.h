@@ -1,0 +1,82 @@
+#pragma once
+// The slot string: one save slot as fields joined by "|", the master copy that the store
+// keeps under timePlayed1..3 and that the account and trading services carry. Strings come
+// from the store and, on import, from a server, so the reader trusts nothing in them: every
+// count is bounded by the fields that are really there.
+//
+// Field order: name, badges, money, unlocked, levelAttempted, ver, N, then per creature
+// id, num, level, experience, M, shiny, M move ids, selected move; then I, I item ids,
+// challenge levels won and the one-time flag string (those two optional on reading).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/value.h"
+
+namespace slot_string {
+
+// The conversions every reader of a slot object applies. A number, or a text holding a
+// decimal number, truncates toward zero (saturating at the int range); anything else is 0.
+int to_int(const plat::Value& v);
+// The same reading without the truncation: a number, or the value of a numeric text; else 0.
+double to_number(const plat::Value& v);
+// true/false as they are; a number or numeric text is true when it is not 0.
+bool to_bool(const plat::Value& v);
+// A text as it is; a number in its shortest form ("230", "2.5"); a bool as "1"/"0"; else "".
+std::string to_text(const plat::Value& v);
+
+struct read_result {
+    // The slot object, or none for an empty string.
+    plat::Value object;
+    // Writing the object back gives the string again (a missing tail apart). False when the
+    // string had to be shortened or bounded; its caller keeps the original then.
+    bool faithful = true;
+};
+
+// Reads one slot string into a slot object as the store keeps it: texts for the fields,
+// numbers for the counts, a Boolean (or nothing) for the shiny flags. `slot` names the slot
+// in the debug lines of every repair.
+read_result read(std::string_view text, int slot);
+
+struct write_result {
+    std::string text;
+    // Every value of the object made it into the string unchanged.
+    bool faithful = true;
+};
+
+// Makes the slot string of a slot object. Counts are bounded by the entries the object
+// really holds, so a damaged object cannot make an endless string. `slot` names the slot in
+// the debug lines; no line is written when `quiet` is set.
+write_result write(const plat::Value& object, int slot, bool quiet = false);
+
+// The slot object's keys of creature k ("zv" + k + field) and of item j ("Inv" + j).
+std::string zv_key(int k, std::string_view field);
+std::string inv_key(int j);
+// The values of creature k in a slot object; each points at none where the object lacks
+// that key. The pointers are into the slot object and live as long as it stays unchanged.
+struct creature_entry {
+    int k = 0;
+    const plat::Value* id;
+    const plat::Value* num;
+    const plat::Value* lvl;
+    const plat::Value* exp;
+    const plat::Value* numMoves;
+    const plat::Value* shiny;
+    const plat::Value* moves[4];
+    const plat::Value* moveSel;
+};
+// The creatures 1..limit that the slot object holds any key for, ascending by k, found in
+// one pass over the object. Bounded by what the object holds, so a huge count from a
+// damaged save costs nothing.
+std::vector<creature_entry> creature_entries(const plat::Value& slot, int limit);
+// The item numbers 1..limit that an `Inv` object holds, ascending.
+std::vector<int> item_indices(const plat::Value& inv, int limit);
+
+// "timePlayed" + n and "p" + n: the slot's string and object keys in the store.
+std::string string_key(int slot);
+std::string object_key(int slot);
+// Where an original is kept before a repaired or shortened slot replaces it.
+std::string string_backup_key(int slot);
+std::string object_backup_key(int slot);
+
+}  // namespace slot_string
