@@ -1,7 +1,7 @@
 #include "screens/screen_Options.h"
 
+#include "data/stored_login.h"
 #include "platform/assets.h"
-#include "platform/credentials.h"
 #include "platform/log.h"
 #include "platform/store.h"
 #include "screens/popups_Delete_Data_Confirmation.h"
@@ -80,7 +80,5 @@ void screen_Options::remove_Popup(const std::shared_ptr<popups>& popup) {
 void screen_Options::add_Popup(const std::shared_ptr<popups>& popup) { add_Hosted_Popup(*this, currentPopup, popup); }
 
 void screen_Options::delete_Data() {
-  plat::store().clear();
-  if (!plat::store().flush()) plat::log("screen_Options: the emptied store was not saved");
-  if (!plat::credentials().remove()) plat::log("screen_Options: the saved password could not be removed");
+  if (!delete_All_Stored_Data()) plat::log("screen_Options: not all data could be deleted");
 }
