@@ -3,7 +3,6 @@
 #include "data/stored_login.h"
 #include "platform/assets.h"
 #include "platform/log.h"
-#include "platform/store.h"
 #include "screens/popups_Delete_Data_Confirmation.h"
 #include "screens/screen_Main.h"
 #include "shell/audio_control.h"
