@@ -35,18 +35,24 @@ std::vector<std::string> check_asset_pack(const std::string& dir) {
     auto def = pack.def(name);
     check_refs(*def, name, out);
     std::string tname = pack.template_of(name);
-    // The whole "use" chain's requirements apply.
-    while (!tname.empty()) {
+    // The whole "use" chain's requirements apply; a chain that loops is cut (the reader reports it).
+    for (int depth = 0; !tname.empty() && depth < 16; ++depth) {
       auto it = pack.templates().find(tname);
       if (it == pack.templates().end()) break;
       const auto& t = it->second;
-      if (auto req = t.find("requires"); req != t.end()) {
+      if (auto req = t.find("requires"); req != t.end() && req->is_object()) {
         for (const auto& l : req->value("labels", nlohmann::json::array()))
           if (l.is_string() && def->frame_of_label(l.get<std::string>()) == 0)
             out.push_back(name + ": template '" + tname + "' requires label '" + l.get<std::string>() + "'");
         for (const auto& c : req->value("children", nlohmann::json::array()))
           if (c.is_string() && !has_child(*def, c.get<std::string>()))
             out.push_back(name + ": template '" + tname + "' requires child '" + c.get<std::string>() + "'");
+        // Page clips: every frame is a page that the logic goes to by its label.
+        if (auto every = req->find("every_frame_labelled"); every != req->end() && *every == true)
+          for (int f = 1; f <= def->total_frames; ++f)
+            if (!def->labels.count(f))
+              out.push_back(name + ": template '" + tname + "' requires a label on every frame; frame " +
+                            std::to_string(f) + " has none");
       }
       tname = t.contains("use") && t["use"].is_string() ? t["use"].get<std::string>() : "";
     }

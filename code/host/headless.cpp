@@ -8,6 +8,7 @@
 #include "platform/clip.h"
 #include "platform/http.h"
 #include "platform/lifetime.h"
+#include "platform/tick_services.h"
 #include "platform/log.h"
 #include "platform/timer.h"
 #include "platform/tween.h"
@@ -35,10 +36,11 @@ std::string assets_folder(const std::string& option) {
   return ZV_SOURCE_ASSETS;
 }
 
-// Network answers first, then the tweens that answers may have started.
+// Network answers first, then the tweens that answers may have started, then the rest.
 void run_tick_services() {
   plat::http().poll();
   plat::update_tweens();
+  plat::run_tick_services();
 }
 
 Headless::Headless(HostOptions options) : clock_(std::make_shared<plat::ManualClock>()), fps_(options.fps) {

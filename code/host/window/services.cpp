@@ -1,0 +1,55 @@
+#include "host/window/services.h"
+
+#include <memory>
+
+#include "host/backends/curl_http.h"
+#include "host/backends/sdl_sound.h"
+#include "host/backends/secret_credentials.h"
+#include "host/backends/sqlite_store.h"
+#include "host/backends/xdg_browser.h"
+#include "platform/assets.h"
+#include "platform/browser.h"
+#include "platform/credentials.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/sound.h"
+#include "platform/store.h"
+
+namespace host {
+namespace {
+
+// Looking for a Secret Service can take seconds (or start a bus); only the online screens
+// need it, so the choice is made on first use.
+class LazyCredentials final : public plat::Credentials {
+ public:
+  bool set(std::string_view secret) override { return real().set(secret); }
+  std::optional<std::string> read() override { return real().read(); }
+  bool remove() override { return real().remove(); }
+  std::string_view kind() const override { return real_ ? real_->kind() : "not chosen yet"; }
+
+ private:
+  plat::Credentials& real() {
+    if (!real_) real_ = make_credentials();
+    return *real_;
+  }
+  std::shared_ptr<plat::Credentials> real_;
+};
+
+}  // namespace
+
+void install_real_services() {
+  plat::set_sound(std::make_shared<SdlSound>([](std::string_view name) { return plat::assets().sound_info(name); }));
+  plat::set_store(std::make_shared<SqliteStore>(default_store_path()));
+  plat::set_credentials(std::make_shared<LazyCredentials>());
+  plat::set_http(std::make_shared<CurlHttp>());
+  plat::set_browser(std::make_shared<XdgBrowser>());
+}
+
+void release_real_services() {
+  // What was set but not yet flushed is kept, as the player expects of a closed game.
+  if (!plat::store().flush()) plat::log("host: the store could not be flushed on leaving");
+  plat::sound().stop_all();
+  plat::set_sound(std::make_shared<plat::RecordingSound>());
+}
+
+}  // namespace host

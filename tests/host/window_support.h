@@ -1,0 +1,70 @@
+#pragma once
+// Shared by the window host's tests: an offscreen frame to draw into and a scratch folder.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "host/window/offscreen.h"
+#include "platform/assets.h"
+#include "platform/stage.h"
+
+namespace window_testing {
+
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "zv-window-XXXXXX").string();
+    if (mkdtemp(tmpl.data())) path_ = tmpl;
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Channels within `tol` of each other.
+inline bool near_colour(uint32_t got, uint32_t want, int tol) {
+  for (int shift : {16, 8, 0}) {
+    int a = static_cast<int>((got >> shift) & 0xff), b = static_cast<int>((want >> shift) & 0xff);
+    if (std::abs(a - b) > tol) return false;
+  }
+  return true;
+}
+
+inline size_t count_pixels(const host::Image& img, int x, int y, int w, int h,
+                           const std::function<bool(uint32_t)>& pred) {
+  size_t n = 0;
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i)
+      if (pred(img.at(i, j))) ++n;
+  return n;
+}
+
+// A white stage drawn offscreen at the stage's own size.
+class OffscreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::stage().reset();
+    root_ = plat::stage().root_ptr();
+    ASSERT_TRUE(frame_.ok()) << SDL_GetError();
+    frame_.renderer().set_background(0xffffff);
+  }
+  void TearDown() override { plat::stage().reset(); }
+  host::Image draw() {
+    frame_.draw(*root_);
+    return frame_.capture();
+  }
+  host::Offscreen frame_;
+  plat::DisplayPtr root_;
+};
+
+}  // namespace window_testing
