@@ -6,9 +6,9 @@
 
 #include "platform/assets.h"
 #include "platform/clip.h"
+#include "platform/dissolve.h"
 #include "platform/http.h"
 #include "platform/lifetime.h"
-#include "platform/tick_services.h"
 #include "platform/log.h"
 #include "platform/timer.h"
 #include "platform/tween.h"
@@ -36,11 +36,11 @@ std::string assets_folder(const std::string& option) {
   return ZV_SOURCE_ASSETS;
 }
 
-// Network answers first, then the tweens that answers may have started, then the rest.
+// Network answers first, then the transitions that answers may have started.
 void run_tick_services() {
   plat::http().poll();
   plat::update_tweens();
-  plat::run_tick_services();
+  plat::update_dissolves();
 }
 
 Headless::Headless(HostOptions options) : clock_(std::make_shared<plat::ManualClock>()), fps_(options.fps) {
@@ -58,16 +58,20 @@ Headless::~Headless() {
   plat::release_deferred();
 }
 
-void Headless::tick() {
-  ++frames_;
-  // Whole milliseconds of frame n are round(n * 1000 / fps), so time never drifts.
-  auto target = static_cast<int64_t>(std::llround(static_cast<double>(frames_) * 1000.0 / fps_));
-  clock_->set(target);
+void step_frame() {
   plat::DispatchScope scope;
   plat::run_due_timers();
   run_tick_services();
   plat::advance_timelines(plat::stage().root());
   plat::stage().frame();
+}
+
+void Headless::tick() {
+  ++frames_;
+  // Whole milliseconds of frame n are round(n * 1000 / fps), so time never drifts.
+  auto target = static_cast<int64_t>(std::llround(static_cast<double>(frames_) * 1000.0 / fps_));
+  clock_->set(target);
+  step_frame();
 }
 
 void Headless::ticks(int n) {

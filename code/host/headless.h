@@ -24,8 +24,11 @@ struct HostOptions {
 int fps_setting();
 // The asset folder from the option, $ZV_ASSETS or the source tree.
 std::string assets_folder(const std::string& option);
-// Runs the per-tick services in their order; both hosts call it after the timers.
+// Runs the per-tick services in their order: network answers, tweens, dissolves.
 void run_tick_services();
+// One frame of the game at the clock's current time: due timers, the per-tick services,
+// the timelines, then the frame event. Both hosts run their frames through it.
+void step_frame();
 
 class Headless {
  public:

@@ -8,7 +8,6 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "platform/tick_services.h"
 
 namespace plat {
 namespace {
@@ -61,7 +60,6 @@ std::shared_ptr<Dissolve> Dissolve::start(const DisplayPtr& obj, const DissolveO
     log("dissolve: no object to dissolve");
     return d;
   }
-  add_tick_service("dissolve", update_dissolves);
   auto& reg = registry();
   if (auto it = reg.by_object.find(obj.get()); it != reg.by_object.end())
     if (auto old = it->second.lock()) old->stop();

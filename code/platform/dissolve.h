@@ -3,7 +3,7 @@
 // order, over seconds of the clock. The grid is laid over the object's bounds in its own
 // coordinates when the dissolve starts. The dissolve system holds a running dissolve and the
 // dissolve holds its object weakly: dropping the object drops the dissolve without a
-// callback. The hosts step it once a tick (a tick service); the window host draws only the
+// callback. The hosts step it once a tick; the window host draws only the
 // blocks that are shown.
 #include <cstdint>
 #include <functional>
@@ -75,7 +75,7 @@ class Dissolve : public std::enable_shared_from_this<Dissolve> {
 
 // The running dissolve of an object, or none.
 const Dissolve* dissolve_of(const DisplayObject& obj);
-// Steps every running dissolve (registered as the tick service "dissolve").
+// Steps every running dissolve; the hosts call it once per tick.
 void update_dissolves();
 size_t running_dissolve_count();
 

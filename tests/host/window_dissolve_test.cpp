@@ -11,7 +11,6 @@
 #include "platform/dissolve.h"
 #include "platform/random.h"
 #include "platform/stage.h"
-#include "platform/tick_services.h"
 #include "test_support.h"
 #include "window_support.h"
 
@@ -151,22 +150,6 @@ TEST_F(DissolveTest, DroppedWithItsObjectAndReplacedByANewOne) {
   host_.ticks(31);
   EXPECT_EQ(calls, 1) << "a stopped dissolve never calls back";
   EXPECT_EQ(plat::dissolve_of(*other), nullptr);
-}
-
-TEST(TickServices, RunInRegistrationOrderKeepingTheFirstOfANameUntilRemoved) {
-  std::vector<std::string> ran;
-  plat::add_tick_service("test order a", [&] { ran.push_back("a"); });
-  plat::add_tick_service("test order b", [&] { ran.push_back("b"); });
-  plat::add_tick_service("test order a", [&] { ran.push_back("a twice"); });
-  EXPECT_TRUE(plat::has_tick_service("test order b"));
-  plat::run_tick_services();
-  EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
-  plat::remove_tick_service("test order a");
-  plat::remove_tick_service("test order b");
-  EXPECT_FALSE(plat::has_tick_service("test order a"));
-  ran.clear();
-  plat::run_tick_services();
-  EXPECT_TRUE(ran.empty());
 }
 
 class DissolveDrawTest : public window_testing::OffscreenTest {

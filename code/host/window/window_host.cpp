@@ -23,15 +23,6 @@
 namespace host {
 namespace {
 
-// One tick in the order the headless host keeps.
-void tick() {
-  plat::DispatchScope scope;
-  plat::run_due_timers();
-  run_tick_services();
-  plat::advance_timelines(plat::stage().root());
-  plat::stage().frame();
-}
-
 double now_ms() {
   static const double per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
   return static_cast<double>(SDL_GetPerformanceCounter()) / per_ms;
@@ -124,7 +115,7 @@ WindowResult run_window(const WindowOptions& options) {
       next += period;
       if (t - next > period) next = t + period;
 
-      tick();
+      step_frame();
       ++result.frames;
       if (stage.keep_awake() != awake) {
         awake = stage.keep_awake();
