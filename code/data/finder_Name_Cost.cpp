@@ -1,21 +1,7 @@
 #include "data/finder_Name_Cost.h"
 
-#include <cmath>
-#include <limits>
-
 #include "data/species_table.h"
-
-namespace {
-
-// Stores into an int the way the game's rules do: toward zero, saturating, NaN as 0.
-int trunc_int(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return static_cast<int>(std::trunc(v));
-}
-
-}  // namespace
+#include "data/trunc_int.h"
 
 void finder_Name_Cost::getNameAndCost(profile_zorv& record, bool useTransform) {
     const int key = useTransform && record.transformed ? record.tnum : record.num;

@@ -6,6 +6,7 @@
 #include "data/level_cap.h"
 #include "data/slot_strings.h"
 #include "data/species_table.h"
+#include "moves/finder_Attacks.h"
 #include "platform/log.h"
 #include "platform/store.h"
 
@@ -16,9 +17,8 @@ using slot_string::zv_key;
 
 constexpr int kSlots = 3;
 constexpr int kMaxMoves = 4;
-constexpr int kMaxMoveId = 199;
-constexpr int kFirstItem = 1;
-constexpr int kLastItem = 6;
+constexpr int kFirstItem = finder_Name_Cost::DUSKEL;
+constexpr int kLastItem = finder_Name_Cost::LUVANE;
 
 std::string slot_name(int slot) { return "slot " + std::to_string(slot); }
 
@@ -83,7 +83,7 @@ bool repair_moves(profile_zorv& rec, int k, int slot, int stored_count, const st
     int new_selected = 0;
     for (int m = 0; m < count; ++m) {
         const int id = stored[m];
-        if (id < 0 || id > kMaxMoveId) {
+        if (id < 0 || id > finder_Attacks::TOTAL_MOVES) {
             plat::log(who + " move " + std::to_string(id) + " in slot " + std::to_string(m + 1) +
                       " is no move; slot emptied");
             repaired = true;

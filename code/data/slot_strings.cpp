@@ -7,19 +7,13 @@
 #include <optional>
 #include <vector>
 
+#include "data/trunc_int.h"
 #include "platform/log.h"
 
 namespace slot_string {
 namespace {
 
 constexpr int kMaxMoves = 4;
-
-int trunc_int(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return static_cast<int>(std::trunc(v));
-}
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 

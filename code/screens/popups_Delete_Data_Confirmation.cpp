@@ -36,21 +36,21 @@ bool popups_Delete_Data_Confirmation::opened() const {
 }
 
 bool popups_Delete_Data_Confirmation::mouse_Down(const plat::PointerEvent& event) {
-  if (!opened() || !event.target) return false;
+  if (!opened()) return false;
   auto* actual = gfx->child_as<plat::Clip>("actual");
-  if (!actual || !actual->contains(event.target.get())) return false;
-  const std::string& pressed = event.target->name;
+  if (!actual) return false;
+  auto pressed = [&](const char* button) { return child_Contains_Target(*actual, button, event); };
   if (actual->current_label() == "confirm") {
-    if (pressed != "ok_butt") return false;
+    if (!pressed("ok_butt")) return false;
     remove_Me();
     return true;
   }
-  if (pressed == "yes_butt") {
+  if (pressed("yes_butt")) {
     if (auto s = screen.lock()) s->delete_Data();
     actual->goto_and_stop(2);
     return true;
   }
-  if (pressed == "no_butt") {
+  if (pressed("no_butt")) {
     remove_Me();
     return true;
   }

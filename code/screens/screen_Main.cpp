@@ -61,10 +61,7 @@ void screen_Main::start_Sponsor_Intro() {
 bool screen_Main::mouse_Down(const plat::PointerEvent& event) {
   logos.press(event);
   if (!std::dynamic_pointer_cast<plat::Clip>(event.target)) return false;
-  auto pressed = [&](const char* button) {
-    plat::DisplayObject* b = gfx_BG->child(button);
-    return b && b->contains(event.target.get());
-  };
+  auto pressed = [&](const char* button) { return child_Contains_Target(*gfx_BG, button, event); };
   auto root = parent_Obj();
   if (pressed("start_butt")) {
     plat::log("screen_Main: start_butt: the profile menu is not part of this build yet");

@@ -33,31 +33,33 @@ void screen_Options::set_Marks() {
 bool screen_Options::mouse_Down(const plat::PointerEvent& event) {
   if (auto popup = currentPopup) return popup->mouse_Down(event);
   if (!std::dynamic_pointer_cast<plat::Clip>(event.target)) return false;
-  auto pressed = [&](const char* button) {
-    plat::DisplayObject* b = gfx_BG->child(button);
-    return b && b->contains(event.target.get());
+  auto pressed = [&](const char* button) { return child_Contains_Target(*gfx_BG, button, event); };
+  // The switches in the order their buttons are tested, after the back button.
+  struct switch_Button {
+    const char* name;
+    void (*set)(bool on);
+    bool on;
   };
+  static constexpr switch_Button switches[] = {{"music_off_butt", &audio_control::set_Music, false},
+                                               {"music_on_butt", &audio_control::set_Music, true},
+                                               {"sound_off_butt", &audio_control::set_Sound_FX, false},
+                                               {"sound_on_butt", &audio_control::set_Sound_FX, true}};
   if (pressed("back_butt")) {
     back_To_Title();
-  } else if (pressed("music_off_butt")) {
-    audio_control::set_Music(false);
+    return true;
+  }
+  for (const switch_Button& b : switches) {
+    if (!pressed(b.name)) continue;
+    b.set(b.on);
     set_Marks();
-  } else if (pressed("music_on_butt")) {
-    audio_control::set_Music(true);
-    set_Marks();
-  } else if (pressed("sound_off_butt")) {
-    audio_control::set_Sound_FX(false);
-    set_Marks();
-  } else if (pressed("sound_on_butt")) {
-    audio_control::set_Sound_FX(true);
-    set_Marks();
-  } else if (pressed("delete_Data_butt")) {
+    return true;
+  }
+  if (pressed("delete_Data_butt")) {
     auto me = std::static_pointer_cast<screen_Options>(self());
     add_Popup(make_popup<popups_Delete_Data_Confirmation>(me));
-  } else {
-    return false;
+    return true;
   }
-  return true;
+  return false;
 }
 
 // The back key reaches the screen even with the popup open; the popup goes with the screen.

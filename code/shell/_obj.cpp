@@ -68,3 +68,8 @@ bool _obj::touch_End(const plat::PointerEvent& event) { return contain_Me(event)
 bool _obj::contain_Me(const plat::PointerEvent& event) { return event.target && contains(event.target.get()); }
 
 std::shared_ptr<_obj> _obj::self() { return std::static_pointer_cast<_obj>(shared_from_this()); }
+
+bool child_Contains_Target(const plat::DisplayObject& art, std::string_view child, const plat::PointerEvent& event) {
+  const plat::DisplayObject* c = art.child(child);
+  return c && event.target && c->contains(event.target.get());
+}

@@ -139,6 +139,10 @@ class _obj : public plat::Clip {
   std::shared_ptr<_obj> parent_Obj() const { return my_Parent.lock(); }
 };
 
+// How screens recognise a button: the press's target is the named child of `art` or lies
+// inside it. False when the art does not hold that child on the frame it shows.
+bool child_Contains_Target(const plat::DisplayObject& art, std::string_view child, const plat::PointerEvent& event);
+
 // Two-phase construction: the constructors of T and its bases only store fields; set_Up
 // then runs on the finished object, so a base's set-up reaches the subclass's hooks with
 // the subclass's fields already in place.

@@ -14,8 +14,8 @@ inline constexpr const char* SERVER = "ZORVEL_SERVER";                      // t
 inline constexpr const char* LINK_BLOG = "ZORVEL_LINK_BLOG";                // the maker's blog
 inline constexpr const char* LINK_GIFT_PAGE = "ZORVEL_LINK_GIFT_PAGE";      // the maker's gift-code page
 inline constexpr const char* LINK_SPONSOR_1 = "ZORVEL_LINK_SPONSOR_1";      // the first sponsor ("kol")
-inline constexpr const char* LINK_SPONSOR_2 = "ZORVEL_LINK_SPONSOR_2";      // the second sponsor ("rux")
-inline constexpr const char* LINK_SPONSOR_FIRM = "ZORVEL_LINK_SPONSOR_FIRM";  // the sponsor firm's site
+// The second sponsor ("rux"), the sponsor firm: its logo and the rux title's link.
+inline constexpr const char* LINK_SPONSOR_FIRM = "ZORVEL_LINK_SPONSOR_FIRM";
 inline constexpr const char* LINK_SHINY_EVENT = "ZORVEL_LINK_SHINY_EVENT";  // the shiny-event page
 
 // The setting's value, "" when it is set nowhere.

@@ -16,39 +16,39 @@ void logo_Clip::advance_Parent(plat::Clip& c) {
   art->next_frame();
 }
 
-LOGO_374::LOGO_374(const std::shared_ptr<plat::Clip>& clip) : logo_Clip(clip) {
+intro_Logo::intro_Logo(const std::shared_ptr<plat::Clip>& clip, int last_frame, bool waits) : logo_Clip(clip) {
   // The actions live on the clip and touch only the clip, so they never outlive what they use.
   plat::Clip* c = clip.get();
-  c->set_frame_action(1, [c] { c->play(); });
-  c->set_frame_action(LAST_FRAME, [c] { advance_Parent(*c); });
-  if (c->total_frames() < LAST_FRAME) plat::log("LOGO_374: only " + std::to_string(c->total_frames()) + " frames");
-  if (c->current_frame() == 1) c->play();
-}
-
-Symbol4_367::Symbol4_367(const std::shared_ptr<plat::Clip>& clip) : logo_Clip(clip) {
-  plat::Clip* c = clip.get();
-  c->set_frame_action(1, [c] { c->stop(); });
-  c->set_frame_action(LAST_FRAME, [c] { advance_Parent(*c); });
-  if (c->total_frames() < LAST_FRAME) plat::log("Symbol4_367: only " + std::to_string(c->total_frames()) + " frames");
+  if (waits)
+    c->set_frame_action(1, [c] { c->stop(); });
+  else
+    c->set_frame_action(1, [c] { c->play(); });
+  c->set_frame_action(last_frame, [c] { advance_Parent(*c); });
+  if (c->total_frames() < last_frame)
+    plat::log("logo '" + c->asset_name() + "': only " + std::to_string(c->total_frames()) + " frames");
   // A new instance stands on frame 1 without having run it.
-  if (c->current_frame() == 1) c->stop();
+  if (c->current_frame() == 1) {
+    if (waits)
+      c->stop();
+    else
+      c->play();
+  }
 }
 
 void Symbol4_367::tap() { game_settings::open_Link(game_settings::LINK_SPONSOR_1, true); }
 
-Wenlo_Logo1_338::Wenlo_Logo1_338(const std::shared_ptr<plat::Clip>& clip) : logo_Clip(clip) {
+sponsor_Logo::sponsor_Logo(const std::shared_ptr<plat::Clip>& clip, const char* link) : logo_Clip(clip), link_(link) {
   plat::Clip* c = clip.get();
   c->set_frame_action(1, [c] { c->play(); });
 }
 
-void Wenlo_Logo1_338::tap() { game_settings::open_Link(game_settings::LINK_SPONSOR_1, true); }
+void sponsor_Logo::tap() { game_settings::open_Link(link_, true); }
 
-logo_gra_342::logo_gra_342(const std::shared_ptr<plat::Clip>& clip) : logo_Clip(clip) {
-  plat::Clip* c = clip.get();
-  c->set_frame_action(1, [c] { c->play(); });
-}
+Wenlo_Logo1_338::Wenlo_Logo1_338(const std::shared_ptr<plat::Clip>& clip)
+    : sponsor_Logo(clip, game_settings::LINK_SPONSOR_1) {}
 
-void logo_gra_342::tap() { game_settings::open_Link(game_settings::LINK_SPONSOR_2, true); }
+logo_gra_342::logo_gra_342(const std::shared_ptr<plat::Clip>& clip)
+    : sponsor_Logo(clip, game_settings::LINK_SPONSOR_FIRM) {}
 
 std::unique_ptr<logo_Clip> logo_Clips::make(const std::shared_ptr<plat::Clip>& clip) {
   if (!clip) return nullptr;

@@ -28,36 +28,53 @@ class logo_Clip {
   std::weak_ptr<plat::Clip> gfx;
 };
 
+// The two intro clips: at their last scripted frame they stop and move the art on.
+class intro_Logo : public logo_Clip {
+ protected:
+  // `waits`: frame 1 stops the clip until something plays it; otherwise frame 1 plays on.
+  intro_Logo(const std::shared_ptr<plat::Clip>& clip, int last_frame, bool waits);
+};
+
 // The intro logo: plays on from frame 1; at frame 108 it moves the art on.
-class LOGO_374 : public logo_Clip {
+class LOGO_374 : public intro_Logo {
  public:
   static constexpr int LAST_FRAME = 108;
-  explicit LOGO_374(const std::shared_ptr<plat::Clip>& clip);
+  explicit LOGO_374(const std::shared_ptr<plat::Clip>& clip) : intro_Logo(clip, LAST_FRAME, false) {}
 };
 
 // The sponsor intro: waits on frame 1 until the title screen plays it; at frame 120 it moves
 // the art on. Tappable all the while: the first sponsor's site.
-class Symbol4_367 : public logo_Clip {
+class Symbol4_367 : public intro_Logo {
  public:
   static constexpr int LAST_FRAME = 120;
-  explicit Symbol4_367(const std::shared_ptr<plat::Clip>& clip);
+  explicit Symbol4_367(const std::shared_ptr<plat::Clip>& clip) : intro_Logo(clip, LAST_FRAME, true) {}
   bool takes_Taps() const override { return true; }
   void tap() override;
 };
 
-// Sponsor logos: loop, and open their sponsor's site on a tap.
-class Wenlo_Logo1_338 : public logo_Clip {
+// Sponsor logos: loop, and open their sponsor's site (a link setting) on a tap.
+class sponsor_Logo : public logo_Clip {
+ public:
+  bool takes_Taps() const override { return true; }
+  void tap() override;
+
+ protected:
+  sponsor_Logo(const std::shared_ptr<plat::Clip>& clip, const char* link);
+
+ private:
+  const char* link_;
+};
+
+// The first sponsor's ("kol").
+class Wenlo_Logo1_338 : public sponsor_Logo {
  public:
   explicit Wenlo_Logo1_338(const std::shared_ptr<plat::Clip>& clip);
-  bool takes_Taps() const override { return true; }
-  void tap() override;
 };
 
-class logo_gra_342 : public logo_Clip {
+// The second sponsor's ("rux"): the sponsor firm, whose site the rux title's link opens too.
+class logo_gra_342 : public sponsor_Logo {
  public:
   explicit logo_gra_342(const std::shared_ptr<plat::Clip>& clip);
-  bool takes_Taps() const override { return true; }
-  void tap() override;
 };
 
 class logo_Clips {

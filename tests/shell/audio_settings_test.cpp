@@ -233,7 +233,15 @@ TEST_F(ShellTest, TheDeletePopupClosesOnNoAndGoesWithTheScreenOnTheBackKey) {
   auto* actual = popup->gfx->child_as<plat::Clip>("actual");
   // On the question page the done page's button is not there to press.
   EXPECT_EQ(actual->child("ok_butt"), nullptr);
-  tap(actual->child("no_butt"));
+  // A press on a picture inside a button is a press on the button.
+  auto label_def = std::make_shared<plat::ClipDef>();
+  label_def->name = "button_label";
+  label_def->hit_box = plat::Rect{-10, -10, 20, 20};
+  auto label = std::make_shared<plat::Clip>(label_def);
+  ASSERT_TRUE(actual->child("no_butt"));
+  actual->child("no_butt")->add_child(label);
+  ASSERT_EQ(host_.stage().root().pick(centre(label.get())), label.get());
+  tap(label.get());
   EXPECT_FALSE(options->currentPopup);
   EXPECT_EQ(options->gfx_BG->alpha, 1);
   EXPECT_TRUE(store_->has("timePlayed1"));

@@ -31,7 +31,7 @@ class ShellTest : public testing_support::HostTest {
     plat::set_credentials(credentials_);
     audio_control::MUSIC_VOL_SETTING = audio_control::SOUND_FX_VOL_SETTING = audio_control::DAMAGE_TEXT = 1;
     game_settings::reload();
-    for (const char* k : {game_settings::LINK_BLOG, game_settings::LINK_SPONSOR_1, game_settings::LINK_SPONSOR_2,
+    for (const char* k : {game_settings::LINK_BLOG, game_settings::LINK_SPONSOR_1,
                           game_settings::LINK_SPONSOR_FIRM, game_settings::LINK_SHINY_EVENT})
       game_settings::set(k, std::string("https://") + k + ".example.org/");
   }

@@ -183,7 +183,7 @@ TEST_F(TitleTest, EachSponsorLogoOpensItsSiteOncePerTapInANewWindow) {
   tap(second);
   tap(first);
   EXPECT_EQ(opened(), (std::vector<std::string>{game_settings::get(game_settings::LINK_SPONSOR_1),
-                                                game_settings::get(game_settings::LINK_SPONSOR_2),
+                                                game_settings::get(game_settings::LINK_SPONSOR_FIRM),
                                                 game_settings::get(game_settings::LINK_SPONSOR_1)}));
   for (const auto& o : browser_->opened()) EXPECT_TRUE(o.new_window);
   // A press and a release on different things is no tap.
