@@ -1,6 +1,8 @@
 #include "host/asset_check.h"
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 #include "platform/assets.h"
 
@@ -18,6 +20,37 @@ void check_refs(const plat::ClipDef& def, const std::string& where, std::vector<
       out.push_back(where + ": action at frame " + std::to_string(frame) + " goes to missing label '" + a.label + "'");
 }
 
+void collect_refs(const plat::ClipDef& def, std::vector<std::string>& out) {
+  for (const auto& c : def.children) {
+    if (!c.asset.empty()) out.push_back(c.asset);
+    if (c.inline_def) collect_refs(*c.inline_def, out);
+  }
+}
+
+// A clip that contains itself through its children cannot be built whole; each loop is
+// reported once, from the name where the walk met it.
+void check_loops(const std::string& name, std::map<std::string, int>& state, std::vector<std::string>& path,
+                 std::vector<std::string>& out) {
+  auto def = plat::assets().def(name);
+  if (!def) return;
+  state[name] = 1;
+  path.push_back(name);
+  std::vector<std::string> refs;
+  collect_refs(*def, refs);
+  for (const auto& r : refs) {
+    int s = state[r];
+    if (s == 1) {
+      std::string loop;
+      for (auto it = std::find(path.begin(), path.end(), r); it != path.end(); ++it) loop += *it + " -> ";
+      out.push_back(r + ": contains itself (" + loop + r + ")");
+    } else if (s == 0) {
+      check_loops(r, state, path, out);
+    }
+  }
+  path.pop_back();
+  state[name] = 2;
+}
+
 bool has_child(const plat::ClipDef& def, const std::string& name) {
   for (const auto& c : def.children)
     if (c.name == name || (c.inline_def && has_child(*c.inline_def, name))) return true;
@@ -31,6 +64,10 @@ std::vector<std::string> check_asset_pack(const std::string& dir) {
   pack.clear();
   pack.load_folder(dir);
   std::vector<std::string> out = pack.errors();
+  std::map<std::string, int> walked;
+  std::vector<std::string> path;
+  for (const auto& name : pack.clip_names())
+    if (walked[name] == 0) check_loops(name, walked, path, out);
   for (const auto& name : pack.clip_names()) {
     auto def = pack.def(name);
     check_refs(*def, name, out);

@@ -60,6 +60,7 @@ Headless::~Headless() {
 
 void step_frame() {
   plat::DispatchScope scope;
+  plat::begin_timeline_pass();
   plat::run_due_timers();
   run_tick_services();
   plat::advance_timelines(plat::stage().root());

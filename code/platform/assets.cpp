@@ -1,6 +1,8 @@
 #include "platform/assets.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -68,21 +70,43 @@ void merge_into(json& base, const json& over) {
   }
 }
 
+// Exactly "#rrggbb".
 bool parse_colour(const json& v, uint32_t& out) {
   if (!v.is_string()) return false;
-  std::string s = v.get<std::string>();
+  const auto& s = v.get_ref<const std::string&>();
   if (s.size() != 7 || s[0] != '#') return false;
-  try {
-    out = static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16));
-  } catch (...) {
-    return false;
+  uint32_t c = 0;
+  for (size_t i = 1; i < 7; ++i) {
+    char h = static_cast<char>(std::tolower(static_cast<unsigned char>(s[i])));
+    int d = h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10 : -1;
+    if (d < 0) return false;
+    c = c << 4 | static_cast<uint32_t>(d);
   }
+  out = c;
   return true;
 }
 
+// A frame number written as a key: decimal digits only; 0 when it is anything else.
+int frame_key(const std::string& key) {
+  if (key.empty() || key.size() > 9) return 0;
+  int f = 0;
+  for (char c : key) {
+    if (c < '0' || c > '9') return 0;
+    f = f * 10 + (c - '0');
+  }
+  return f;
+}
+
+// Longer than any clip needs; it keeps frame arithmetic far from int overflow.
+constexpr int kMaxFrames = 1'000'000;
+// Nesting deeper than this in a manifest is not a pack but an attack on the stack.
+constexpr int kMaxJsonDepth = 64;
+constexpr int kMaxInlineDepth = 16;
+
 }  // namespace
 
-// Turns manifest JSON into clip definitions; collects errors instead of throwing.
+// Turns manifest JSON into clip definitions; collects errors instead of throwing. Every
+// read checks the type it wants: a wrong one is an error line and the default.
 struct ManifestReader {
   Assets& assets;
   std::string source;
@@ -97,37 +121,75 @@ struct ManifestReader {
   double num(const json& o, const char* key, double fallback) {
     auto it = o.find(key);
     if (it == o.end()) return fallback;
-    if (!it->is_number()) {
+    if (!it->is_number() || !std::isfinite(it->get<double>())) {
       error(std::string("'") + key + "' is not a number");
       return fallback;
     }
     return it->get<double>();
   }
 
+  // Truncated toward zero and kept within [lo, hi].
+  int integer(const json& o, const char* key, int fallback, int lo, int hi) {
+    double v = num(o, key, fallback);
+    if (v < lo || v > hi) {
+      error(std::string("'") + key + "' is outside " + std::to_string(lo) + ".." + std::to_string(hi));
+      v = std::clamp(v, static_cast<double>(lo), static_cast<double>(hi));
+    }
+    return static_cast<int>(std::trunc(v));
+  }
+
+  std::string text(const json& o, const char* key, const std::string& fallback) {
+    auto it = o.find(key);
+    if (it == o.end()) return fallback;
+    if (!it->is_string()) {
+      error(std::string("'") + key + "' is not a text");
+      return fallback;
+    }
+    return it->get<std::string>();
+  }
+
+  bool flag(const json& o, const char* key, bool fallback) {
+    auto it = o.find(key);
+    if (it == o.end()) return fallback;
+    if (!it->is_boolean()) {
+      error(std::string("'") + key + "' is not true or false");
+      return fallback;
+    }
+    return it->get<bool>();
+  }
+
+  void colour(const json& o, const char* key, uint32_t& out) {
+    if (auto it = o.find(key); it != o.end() && !parse_colour(*it, out)) error("bad colour " + it->dump());
+  }
+
   // Expands "use" chains; params are the entry's own keys over the template's "params".
   json expand(const json& entry, int depth = 0) {
     if (!entry.is_object() || !entry.contains("use")) return entry;
+    json own = entry;
+    own.erase("use");
     if (depth > 8) {
       error("template chain too deep");
       return json::object();
     }
-    std::string use = entry["use"].is_string() ? entry["use"].get<std::string>() : "";
+    std::string use = text(entry, "use", "");
     auto t = templates.find(use);
-    if (t == templates.end()) {
-      error("unknown template '" + use + "'");
-      json copy = entry;
-      copy.erase("use");
-      return copy;
+    if (t == templates.end() || !t->is_object()) {
+      error(t == templates.end() ? "unknown template '" + use + "'" : "template '" + use + "' is not an object");
+      return own;
     }
-    json params = t->contains("params") ? (*t)["params"] : json::object();
-    for (auto it = entry.begin(); it != entry.end(); ++it)
-      if (it.key() != "use") params[it.key()] = it.value();
+    json params = json::object();
+    if (auto p = t->find("params"); p != t->end()) {
+      if (p->is_object())
+        params = *p;
+      else
+        error("template '" + use + "': 'params' is not an object");
+    }
+    for (auto it = own.begin(); it != own.end(); ++it) params[it.key()] = it.value();
     json body = *t;
     body.erase("params");
     body.erase("requires");
     json out = expand(substitute(body, params), depth + 1);
-    json own = entry;
-    own.erase("use");
+    if (!out.is_object()) out = json::object();
     merge_into(out, own);
     out["__template"] = use;
     return out;
@@ -135,11 +197,18 @@ struct ManifestReader {
 
   Look read_look(const json& j) {
     Look look;
-    if (!j.is_object()) return look;
+    if (!j.is_object()) {
+      error("a look is not an object");
+      return look;
+    }
     if (auto s = j.find("shapes"); s != j.end() && s->is_array()) {
       for (const auto& sj : *s) {
+        if (!sj.is_object()) {
+          error("a shape is not an object: " + sj.dump());
+          continue;
+        }
         Shape sh;
-        std::string kind = sj.value("shape", "rect");
+        std::string kind = text(sj, "shape", "rect");
         if (kind == "rect") sh.kind = Shape::Kind::rect;
         else if (kind == "ellipse" || kind == "circle") sh.kind = Shape::Kind::ellipse;
         else if (kind == "polygon") sh.kind = Shape::Kind::polygon;
@@ -152,13 +221,17 @@ struct ManifestReader {
           sh.box = {num(sj, "x", 0), num(sj, "y", 0), num(sj, "w", 0), num(sj, "h", 0)};
         }
         if (auto p = sj.find("points"); p != sj.end() && p->is_array()) {
-          for (size_t i = 0; i + 1 < p->size(); i += 2)
-            if ((*p)[i].is_number() && (*p)[i + 1].is_number())
-              sh.points.push_back({(*p)[i].get<double>(), (*p)[i + 1].get<double>()});
+          for (size_t i = 0; i + 1 < p->size(); i += 2) {
+            const json &px = (*p)[i], &py = (*p)[i + 1];
+            if (px.is_number() && py.is_number() && std::isfinite(px.get<double>()) && std::isfinite(py.get<double>()))
+              sh.points.push_back({px.get<double>(), py.get<double>()});
+            else
+              error("bad point " + px.dump() + ", " + py.dump());
+          }
         }
         if (auto f = sj.find("fill"); f != sj.end()) {
           if (f->is_null() || *f == "none") sh.has_fill = false;
-          else if (!parse_colour(*f, sh.fill)) error("bad colour " + f->dump());
+          else colour(sj, "fill", sh.fill);
         }
         if (auto st = sj.find("stroke"); st != sj.end()) {
           sh.has_stroke = parse_colour(*st, sh.stroke);
@@ -176,8 +249,10 @@ struct ManifestReader {
       } else if (c->is_object()) {
         look.caption.text = number_text(c->value("text", json("")));
         look.caption.size = num(*c, "size", 12);
-        if (c->contains("color")) parse_colour((*c)["color"], look.caption.color);
+        colour(*c, "color", look.caption.color);
         look.caption.at = {num(*c, "x", 0), num(*c, "y", 0)};
+      } else {
+        error("a caption is neither a text nor an object");
       }
     }
     return look;
@@ -186,18 +261,14 @@ struct ManifestReader {
   bool read_target(const std::string& s, FrameAction& a) {
     if (s.empty()) return false;
     if (s[0] == '#') {
-      try {
-        a.frame = std::stoi(s.substr(1));
-      } catch (...) {
-        return false;
-      }
-      return true;
+      a.frame = frame_key(s.substr(1));
+      return a.frame > 0;
     }
     a.label = s;
     return true;
   }
 
-  std::shared_ptr<ClipDef> read_clip(const std::string& name, const json& raw) {
+  std::shared_ptr<ClipDef> read_clip(const std::string& name, const json& raw, int depth = 0) {
     json j = expand(raw);
     auto def = std::make_shared<ClipDef>();
     def->name = name;
@@ -205,10 +276,10 @@ struct ManifestReader {
       error("clip '" + name + "' is not an object");
       return def;
     }
-    def->total_frames = std::max(1, static_cast<int>(num(j, "frames", 1)));
+    def->total_frames = integer(j, "frames", 1, 1, kMaxFrames);
     if (auto l = j.find("labels"); l != j.end() && l->is_object()) {
       for (auto it = l->begin(); it != l->end(); ++it) {
-        int f = std::atoi(it.key().c_str());
+        int f = frame_key(it.key());
         if (f < 1 || f > def->total_frames || !it.value().is_string())
           error("clip '" + name + "': bad label at frame '" + it.key() + "'");
         else
@@ -217,55 +288,76 @@ struct ManifestReader {
     }
     if (auto a = j.find("actions"); a != j.end() && a->is_object()) {
       for (auto it = a->begin(); it != a->end(); ++it) {
-        int f = std::atoi(it.key().c_str());
-        std::string text = it.value().is_string() ? it.value().get<std::string>() : "";
+        int f = frame_key(it.key());
+        std::string act_text = it.value().is_string() ? it.value().get<std::string>() : "";
         FrameAction act;
         bool ok = f >= 1 && f <= def->total_frames;
-        if (text == "stop") {
+        if (act_text == "stop") {
           act.kind = FrameAction::Kind::stop;
-        } else if (text.rfind("goto_and_play:", 0) == 0) {
+        } else if (act_text.rfind("goto_and_play:", 0) == 0) {
           act.kind = FrameAction::Kind::goto_and_play;
-          ok = ok && read_target(text.substr(14), act);
-        } else if (text.rfind("goto_and_stop:", 0) == 0) {
+          ok = ok && read_target(act_text.substr(14), act);
+        } else if (act_text.rfind("goto_and_stop:", 0) == 0) {
           act.kind = FrameAction::Kind::goto_and_stop;
-          ok = ok && read_target(text.substr(14), act);
+          ok = ok && read_target(act_text.substr(14), act);
         } else {
           ok = false;
         }
         if (ok)
           def->actions[f] = act;
         else
-          error("clip '" + name + "': bad action '" + text + "' at frame '" + it.key() + "'");
+          error("clip '" + name + "': bad action " + it.value().dump() + " at frame '" + it.key() + "'");
       }
     }
     if (auto l = j.find("look"); l != j.end()) def->looks.push_back({1, 0, read_look(*l)});
     if (auto ls = j.find("looks"); ls != j.end() && ls->is_array()) {
       for (const auto& lj : *ls)
-        def->looks.push_back({static_cast<int>(num(lj, "from", 1)), static_cast<int>(num(lj, "to", 0)), read_look(lj)});
+        def->looks.push_back(
+            {integer(lj, "from", 1, 0, kMaxFrames), integer(lj, "to", 0, 0, kMaxFrames), read_look(lj)});
     }
-    if (auto hb = j.find("hit_box"); hb != j.end() && hb->is_array() && hb->size() == 4)
-      def->hit_box = Rect{(*hb)[0].get<double>(), (*hb)[1].get<double>(), (*hb)[2].get<double>(), (*hb)[3].get<double>()};
+    if (auto hb = j.find("hit_box"); hb != j.end()) {
+      bool ok = hb->is_array() && hb->size() == 4 &&
+                std::all_of(hb->begin(), hb->end(), [](const json& v) { return v.is_number(); });
+      if (ok)
+        def->hit_box = Rect{(*hb)[0].get<double>(), (*hb)[1].get<double>(), (*hb)[2].get<double>(),
+                            (*hb)[3].get<double>()};
+      else
+        error("clip '" + name + "': 'hit_box' is not four numbers");
+    }
     if (auto cs = j.find("children"); cs != j.end() && cs->is_array()) {
       for (const auto& cj : *cs) {
-        ChildDef cd;
-        cd.name = cj.value("name", "");
-        if (auto c = cj.find("clip"); c != cj.end() && c->is_string()) cd.asset = c->get<std::string>();
-        if (auto d = cj.find("def"); d != cj.end()) cd.inline_def = read_clip(name + "/" + cd.name, *d);
-        if (auto t = cj.find("text"); t != cj.end() && t->is_object()) {
-          TextDef td;
-          td.text = number_text(t->value("text", json("")));
-          td.size = num(*t, "size", 14);
-          if (t->contains("color")) parse_colour((*t)["color"], td.color);
-          td.width = num(*t, "w", 100);
-          td.height = num(*t, "h", 20);
-          td.align = t->value("align", "left");
-          td.input = t->value("input", false);
-          td.password = t->value("password", false);
-          td.max_chars = static_cast<int>(num(*t, "max_chars", 0));
-          cd.text = td;
+        if (!cj.is_object()) {
+          error("clip '" + name + "': a child is not an object: " + cj.dump());
+          continue;
         }
-        cd.from = static_cast<int>(num(cj, "from", 1));
-        cd.to = static_cast<int>(num(cj, "to", 0));
+        ChildDef cd;
+        cd.name = text(cj, "name", "");
+        cd.asset = text(cj, "clip", "");
+        if (auto d = cj.find("def"); d != cj.end()) {
+          if (depth < kMaxInlineDepth)
+            cd.inline_def = read_clip(name + "/" + cd.name, *d, depth + 1);
+          else
+            error("clip '" + name + "': clips described in place nest too deep");
+        }
+        if (auto t = cj.find("text"); t != cj.end()) {
+          if (!t->is_object()) {
+            error("clip '" + name + "': the text of child '" + cd.name + "' is not an object");
+          } else {
+            TextDef td;
+            td.text = number_text(t->value("text", json("")));
+            td.size = num(*t, "size", 14);
+            colour(*t, "color", td.color);
+            td.width = num(*t, "w", 100);
+            td.height = num(*t, "h", 20);
+            td.align = text(*t, "align", "left");
+            td.input = flag(*t, "input", false);
+            td.password = flag(*t, "password", false);
+            td.max_chars = integer(*t, "max_chars", 0, 0, 1'000'000);
+            cd.text = td;
+          }
+        }
+        cd.from = integer(cj, "from", 1, 0, kMaxFrames);
+        cd.to = integer(cj, "to", 0, 0, kMaxFrames);
         cd.x = num(cj, "x", 0);
         cd.y = num(cj, "y", 0);
         double s = num(cj, "scale", 1);
@@ -273,7 +365,7 @@ struct ManifestReader {
         cd.scale_y = num(cj, "scale_y", s);
         cd.rotation = num(cj, "rotation", 0);
         cd.alpha = num(cj, "alpha", 1);
-        cd.visible = cj.value("visible", true);
+        cd.visible = flag(cj, "visible", true);
         def->children.push_back(std::move(cd));
       }
     }
@@ -283,47 +375,75 @@ struct ManifestReader {
 
 bool Assets::load_text(std::string_view text, std::string_view source, const std::string& base_dir) {
   size_t errors_before = errors_.size();
-  json doc = json::parse(text.begin(), text.end(), nullptr, false);
   std::string src(source);
-  if (doc.is_discarded() || !doc.is_object()) {
-    errors_.push_back(src + ": not a JSON object");
-    log("assets: " + src + ": not a JSON object");
+  bool too_deep = false;
+  json doc = json::parse(
+      text.begin(), text.end(),
+      [&](int depth, json::parse_event_t, json&) {
+        if (depth <= kMaxJsonDepth) return true;
+        too_deep = true;
+        return false;
+      },
+      false);
+  if (doc.is_discarded() || !doc.is_object() || too_deep) {
+    std::string why =
+        too_deep ? "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels" : "not a JSON object";
+    errors_.push_back(src + ": " + why);
+    log("assets: " + src + ": " + why);
     return false;
   }
-  static const json no_templates = json::object();
-  const json& templates = doc.contains("templates") ? doc["templates"] : no_templates;
-  // Templates are shared by every manifest loaded after them.
-  for (auto it = templates.begin(); it != templates.end(); ++it) templates_[it.key()] = it.value();
   json all_templates = json::object();
-  for (const auto& [k, v] : templates_) all_templates[k] = v;
   ManifestReader reader{*this, src, all_templates, errors_};
-  if (auto c = doc.find("clips"); c != doc.end() && c->is_object()) {
-    for (auto it = c->begin(); it != c->end(); ++it) {
-      if (clips_.count(it.key())) {
-        reader.error("clip '" + it.key() + "' defined twice");
-        continue;
-      }
-      clips_[it.key()] = reader.read_clip(it.key(), it.value());
-      if (it.value().is_object() && it.value().contains("use") && it.value()["use"].is_string())
-        template_of_[it.key()] = it.value()["use"].get<std::string>();
+  auto section = [&](const char* key) -> const json* {
+    auto it = doc.find(key);
+    if (it == doc.end()) return nullptr;
+    if (!it->is_object()) {
+      reader.error(std::string("'") + key + "' is not an object");
+      return nullptr;
     }
-  }
-  if (auto s = doc.find("sounds"); s != doc.end() && s->is_object()) {
-    for (auto it = s->begin(); it != s->end(); ++it) {
-      if (sounds_.count(it.key())) {
-        reader.error("sound '" + it.key() + "' defined twice");
-        continue;
+    return &*it;
+  };
+  // The reader checks every type it reads; this only keeps a slip in it from taking the
+  // game down with a manifest.
+  try {
+    // Templates are shared by every manifest loaded after them.
+    if (const json* t = section("templates"))
+      for (auto it = t->begin(); it != t->end(); ++it) templates_[it.key()] = it.value();
+    for (const auto& [k, v] : templates_) all_templates[k] = v;
+    if (const json* c = section("clips")) {
+      for (auto it = c->begin(); it != c->end(); ++it) {
+        if (clips_.count(it.key())) {
+          reader.error("clip '" + it.key() + "' defined twice");
+          continue;
+        }
+        clips_[it.key()] = reader.read_clip(it.key(), it.value());
+        if (auto use = it.value().find("use"); use != it.value().end() && use->is_string())
+          template_of_[it.key()] = use->get<std::string>();
       }
-      SoundInfo info;
-      info.length_ms = static_cast<int>(reader.num(it.value(), "length_ms", 0));
-      std::string file = it.value().is_object() ? it.value().value("file", "") : "";
-      if (!file.empty()) {
-        fs::path p = fs::path(base_dir) / file;
-        std::error_code ec;
-        if (fs::exists(p, ec)) info.file = fs::absolute(p, ec).string();
-      }
-      sounds_[it.key()] = info;
     }
+    if (const json* s = section("sounds")) {
+      for (auto it = s->begin(); it != s->end(); ++it) {
+        if (sounds_.count(it.key())) {
+          reader.error("sound '" + it.key() + "' defined twice");
+          continue;
+        }
+        if (!it.value().is_object()) {
+          reader.error("sound '" + it.key() + "' is not an object");
+          continue;
+        }
+        SoundInfo info;
+        info.length_ms = reader.integer(it.value(), "length_ms", 0, 0, 1'000'000'000);
+        std::string file = reader.text(it.value(), "file", "");
+        if (!file.empty()) {
+          fs::path p = fs::path(base_dir) / file;
+          std::error_code ec;
+          if (fs::exists(p, ec)) info.file = fs::absolute(p, ec).string();
+        }
+        sounds_[it.key()] = info;
+      }
+    }
+  } catch (const json::exception& e) {
+    reader.error(std::string("malformed manifest: ") + e.what());
   }
   return errors_.size() == errors_before;
 }
@@ -370,18 +490,21 @@ std::shared_ptr<const ClipDef> Assets::def(std::string_view name) const {
 }
 
 ClipPtr Assets::make_clip(std::string_view name) {
-  static int depth = 0;
+  // The names being built right now: one that comes round again would contain itself.
+  static std::vector<std::string> building;
   auto d = def(name);
-  if (!d || depth > 32) {
-    log(d ? "assets: clip '" + std::string(name) + "' nests itself" : "assets: no clip '" + std::string(name) + "'");
+  bool loops = d && std::find(building.begin(), building.end(), name) != building.end();
+  if (!d || loops) {
+    log(d ? "assets: clip '" + std::string(name) + "' nests itself; the inner one is left empty"
+          : "assets: no clip '" + std::string(name) + "'");
     if (on_missing_) on_missing_(name);
     auto empty = std::make_shared<Clip>();
     empty->name = std::string(name);
     return empty;
   }
-  ++depth;
+  building.emplace_back(name);
   auto clip = std::make_shared<Clip>(d);
-  --depth;
+  building.pop_back();
   return clip;
 }
 

@@ -10,6 +10,8 @@ namespace plat {
 namespace {
 
 uint64_t g_pass = 0;
+// A pass opened at the start of a tick, not yet run by advance_timelines.
+bool g_pass_open = false;
 // An authored loop that jumps onto a frame whose action jumps again must end somewhere.
 constexpr int kMaxActionChain = 16;
 
@@ -33,6 +35,12 @@ const Look* ClipDef::look_at(int frame) const {
 }
 
 uint64_t current_timeline_pass() { return g_pass; }
+
+void begin_timeline_pass() {
+  if (g_pass_open) return;
+  ++g_pass;
+  g_pass_open = true;
+}
 
 Clip::Clip() : Clip(empty_def()) {}
 
@@ -210,7 +218,12 @@ namespace {
 
 void advance_tree(DisplayObject& node, uint64_t pass, std::vector<DisplayPtr>& scratch) {
   if (node.frozen) return;
-  if (auto* clip = dynamic_cast<Clip*>(&node)) clip->advance(pass);
+  if (auto* clip = dynamic_cast<Clip*>(&node)) {
+    DisplayObject* parent = node.parent();
+    clip->advance(pass);
+    // Its own action took it off its parent or froze it: its children stay as they are.
+    if (node.parent() != parent || node.frozen) return;
+  }
   if (node.num_children() == 0) return;
   // Walk a snapshot: actions may add or remove children while we walk.
   size_t base = scratch.size();
@@ -226,7 +239,8 @@ void advance_tree(DisplayObject& node, uint64_t pass, std::vector<DisplayPtr>& s
 }  // namespace
 
 void advance_timelines(DisplayObject& root) {
-  ++g_pass;
+  begin_timeline_pass();
+  g_pass_open = false;
   static std::vector<DisplayPtr> scratch;
   auto keep = root.weak_from_this().lock();
   advance_tree(root, g_pass, scratch);

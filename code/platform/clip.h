@@ -72,8 +72,13 @@ class Clip : public DisplayObject {
   std::vector<std::weak_ptr<DisplayObject>> timeline_children_;  // by index of def_->children
 };
 
+// Opens the timeline pass of a tick; the hosts call it before anything else of the tick
+// runs, so that clips made or sent to a frame by timers or network answers show that frame
+// through the tick, as those made by the frame logic do.
+void begin_timeline_pass();
 // Advances every clip under root by one frame, parents before children. Frozen subtrees,
-// and clips created or sent to a frame during this pass, stay where they are.
+// and clips created or sent to a frame during this pass (since begin_timeline_pass, or
+// since this call when no pass was begun), stay where they are.
 void advance_timelines(DisplayObject& root);
 // The id of the pass in progress or last run; clips made or moved now carry it.
 uint64_t current_timeline_pass();

@@ -143,10 +143,16 @@ Rect DisplayObject::stage_bounds_in_parent() const {
   return r;
 }
 
+// An object flattened to nothing (scaled to 0) covers no point; without this check every
+// stage point would map onto its registration point.
+bool DisplayObject::own_hit_at(Point stage_point) const {
+  Matrix m = stage_matrix();
+  return m.invertible() && own_hit(m.inverted().apply(stage_point));
+}
+
 bool DisplayObject::hit_test_point(Point stage_point, bool shape) const {
   if (!shape) return stage_bounds().contains(stage_point);
-  Point local = stage_to_local(stage_point);
-  if (own_hit(local)) return true;
+  if (own_hit_at(stage_point)) return true;
   for (const auto& c : children_)
     if (c->hit_test_point(stage_point, true)) return true;
   return false;
@@ -173,7 +179,7 @@ DisplayObject* DisplayObject::pick_inner(Point p, bool& touched) {
       return mouse_enabled ? this : nullptr;
     }
   }
-  if (own_hit(stage_to_local(p))) {
+  if (own_hit_at(p)) {
     touched = true;
     return mouse_enabled ? this : nullptr;
   }

@@ -103,6 +103,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
  private:
   Rect stage_bounds_in_parent() const;
+  bool own_hit_at(Point stage_point) const;
   DisplayObject* pick_inner(Point p, bool& touched);
   void subtree_bounds(const Matrix& to_space, Rect& acc) const;
   DisplayObject* parent_ = nullptr;

@@ -42,6 +42,12 @@ struct Matrix {
             b * inner.c + d * inner.d,  a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
   }
   Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  // False for a transform that flattens everything onto a line or a point (a scale of 0).
+  bool invertible() const {
+    double det = a * d - b * c;
+    return det != 0 && std::isfinite(det);
+  }
+  // Of a transform that is not invertible: all zeros.
   Matrix inverted() const {
     double det = a * d - b * c;
     if (det == 0) return {0, 0, 0, 0, 0, 0};

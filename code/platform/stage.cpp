@@ -9,8 +9,27 @@ namespace plat {
 Stage::Stage() : root_(std::make_shared<DisplayObject>()) { root_->name = "stage"; }
 
 void Stage::reset() {
+  // Reset from inside a handler: the tree that handler works on lasts until it returns.
+  if (in_dispatch()) {
+    keep_alive(root_);
+    keep_alive(drag_);
+    keep_alive(focus_);
+  }
   *this = Stage();
 }
+
+namespace {
+
+// A handler may replace or clear itself (new listeners set from inside it): the call runs on
+// a copy, so what it captured lives until it returns.
+template <class Fn, class... Args>
+void call(const Fn& handler, Args&... args) {
+  if (!handler) return;
+  Fn copy = handler;
+  copy(args...);
+}
+
+}  // namespace
 
 PointerEvent Stage::make_event(Point p) {
   DisplayObject* hit = root_->pick(p);
@@ -48,7 +67,7 @@ void Stage::press(Point p) {
   DispatchScope scope;
   pointer_ = p;
   auto e = make_event(p);
-  if (on_press) on_press(e);
+  call(on_press, e);
 }
 
 void Stage::move(Point p) {
@@ -56,7 +75,7 @@ void Stage::move(Point p) {
   pointer_ = p;
   follow_pointer();
   auto e = make_event(p);
-  if (on_move) on_move(e);
+  call(on_move, e);
 }
 
 void Stage::release(Point p) {
@@ -64,29 +83,29 @@ void Stage::release(Point p) {
   pointer_ = p;
   follow_pointer();
   auto e = make_event(p);
-  if (on_release) on_release(e);
+  call(on_release, e);
 }
 
 bool Stage::key(Key k, int code) {
   DispatchScope scope;
   KeyEvent e{k, code};
-  if (on_key) on_key(e);
+  call(on_key, e);
   return !e.default_prevented;
 }
 
 void Stage::frame() {
   DispatchScope scope;
-  if (on_frame) on_frame();
+  call(on_frame);
 }
 
 void Stage::activate() {
   DispatchScope scope;
-  if (on_activate) on_activate();
+  call(on_activate);
 }
 
 void Stage::deactivate() {
   DispatchScope scope;
-  if (on_deactivate) on_deactivate();
+  call(on_deactivate);
 }
 
 void Stage::type_text(std::string_view text) {

@@ -62,20 +62,21 @@ void Timer::reset() {
   count_ = 0;
 }
 
-void Timer::fire(int64_t at) {
-  ++count_;
-  bool last = repeat_count_ > 0 && count_ >= repeat_count_;
+void Timer::fire(std::shared_ptr<Timer> t, int64_t at) {
+  ++t->count_;
+  bool last = t->repeat_count_ > 0 && t->count_ >= t->repeat_count_;
   if (last)
-    running_ = false;
+    t->running_ = false;
   else
-    schedule_from(at);
-  auto self = shared_from_this();  // the handler may drop its owner's handle
-  if (on_tick) {
-    auto fn = on_tick;
+    t->schedule_from(at);
+  // `t` keeps the timer itself alive while a handler drops its owner's handle.
+  if (t->on_tick) {
+    auto fn = t->on_tick;
     fn();
   }
-  if (last && !running_ && on_complete) {
-    auto fn = on_complete;
+  if (t.use_count() == 1) return;
+  if (last && !t->running_ && t->on_complete) {
+    auto fn = t->on_complete;
     fn();
   }
 }
@@ -107,7 +108,7 @@ void run_due_timers() {
     if (!next) break;
     s.firing = true;
     s.fire_time = next->due_ms();
-    next->fire(next->due_ms());
+    Timer::fire(std::move(next), s.fire_time);
     s.firing = false;
   }
 }

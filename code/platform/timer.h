@@ -33,9 +33,12 @@ class Timer : public std::enable_shared_from_this<Timer> {
   // Used by the scheduler.
   int64_t due_ms() const { return due_; }
   uint64_t order() const { return order_; }
-  void fire(int64_t at_ms);
 
  private:
+  friend void run_due_timers();
+  // `t` is the scheduler's only reference: when it is the last one after on_tick, every
+  // owner has let the timer go, which cancels it (no on_complete).
+  static void fire(std::shared_ptr<Timer> t, int64_t at_ms);
   Timer(double delay_ms, int repeat_count);
   void schedule_from(int64_t base_ms);
   double delay_;

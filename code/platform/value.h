@@ -17,21 +17,28 @@ namespace plat {
 class Value;
 
 namespace detail {
-// Owns one T and copies it deeply; lets Value hold containers of itself.
+// Owns one T and copies it deeply; lets Value hold containers of itself. A moved-from box
+// reads as an empty T (moves stay noexcept, so vectors of values move rather than copy).
 template <class T>
 class Boxed {
  public:
   Boxed() : p_(std::make_unique<T>()) {}
   explicit Boxed(T v) : p_(std::make_unique<T>(std::move(v))) {}
-  Boxed(const Boxed& o) : p_(std::make_unique<T>(*o.p_)) {}
+  Boxed(const Boxed& o) : p_(std::make_unique<T>(o.get())) {}
   Boxed(Boxed&&) noexcept = default;
   Boxed& operator=(const Boxed& o) {
-    if (this != &o) p_ = std::make_unique<T>(*o.p_);
+    if (this != &o) p_ = std::make_unique<T>(o.get());
     return *this;
   }
   Boxed& operator=(Boxed&&) noexcept = default;
-  T& get() { return *p_; }
-  const T& get() const { return *p_; }
+  T& get() {
+    if (!p_) p_ = std::make_unique<T>();
+    return *p_;
+  }
+  const T& get() const {
+    static const T empty{};
+    return p_ ? *p_ : empty;
+  }
 
  private:
   std::unique_ptr<T> p_;

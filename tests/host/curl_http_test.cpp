@@ -40,6 +40,19 @@ struct Outcome {
   bool done() const { return answer || error; }
 };
 
+// A port on 127.0.0.1 that the system just handed out and nothing listens on any more.
+std::string unused_loopback_port() {
+  int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  ::getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &len);
+  ::close(sock);
+  return std::to_string(ntohs(addr.sin_port));
+}
+
 // Records where each callback ran, so delivery from inside post_form() would show.
 struct Client {
   host::CurlHttp http;
@@ -190,15 +203,7 @@ TEST_F(CurlHttpTest, TheExactLimitStillArrivesWhole) {
 }
 
 TEST_F(CurlHttpTest, ARefusedConnectionIsAnError) {
-  int sock = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  ::getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &len);
-  ::close(sock);  // nothing listens there now
-  std::string port = std::to_string(ntohs(addr.sin_port));
+  std::string port = unused_loopback_port();
   // Every loopback form is let through to the transport, which then finds no one there.
   for (std::string host : {"127.0.0.1", "127.9.9.9", "[::1]", "[0:0:0:0:0:0:0:1]"}) {
     Outcome out = client.run("http://" + host + ":" + port + "/", {});
@@ -272,15 +277,7 @@ TEST(CurlHttpsTest, AnUntrustedCertificateIsAnError) {
   std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout " + key +
                      " -out " + cert + " >/dev/null 2>&1";
   if (std::system(make.c_str()) != 0) GTEST_SKIP() << "openssl cannot make a test certificate";
-  int sock = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  ::getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &len);
-  ::close(sock);
-  std::string port = std::to_string(ntohs(addr.sin_port));
+  std::string port = unused_loopback_port();
   std::string accept = "127.0.0.1:" + port;
   std::vector<std::string> args = {"openssl", "s_server", "-quiet", "-www", "-accept", accept, "-cert", cert,
                                    "-key", key};

@@ -50,6 +50,20 @@ TEST(FileCredentials, KeepsTheSecretExactlyInAnOwnerOnlyFileWhateverTheUmask) {
   }
 }
 
+// What read() would refuse as not its own is refused when set, so a kept secret can always
+// be read back; the one kept before stays.
+TEST(FileCredentials, ASecretTooLargeToReadBackIsRefusedAndTheOldOneKept) {
+  TempDir dir;
+  host::FileCredentials c(dir / "credential");
+  ASSERT_TRUE(c.set("old"));
+  plat::LogCapture cap;
+  EXPECT_FALSE(c.set(std::string(70 * 1024, 'x')));
+  EXPECT_TRUE(cap.contains("too large"));
+  EXPECT_EQ(c.read(), "old");
+  EXPECT_TRUE(c.set(std::string(64 * 1024, 'y')));
+  EXPECT_EQ(c.read()->size(), 64u * 1024);
+}
+
 TEST(FileCredentials, AFileOthersCouldReadIsMadeOwnerOnlyAgain) {
   TempDir dir;
   host::FileCredentials c(dir / "credential");

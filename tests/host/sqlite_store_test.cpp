@@ -69,6 +69,7 @@ TEST(SqliteStorePath, FollowsTheEnvironment) {
 TEST(SqliteStore, ValuesSurviveAReopenExactly) {
   TempDir dir;
   auto path = dir / "sub" / "vantrel.db";
+  const std::string odd_key("k\0\xff", 3);  // keys are bytes too
   {
     SqliteStore s(path);
     ASSERT_TRUE(s.persistent());
@@ -77,6 +78,7 @@ TEST(SqliteStore, ValuesSurviveAReopenExactly) {
     s.set("musicSetting", "off");
     s.set("onlineProfile", Value());
     s.set("gone", 1);
+    s.set(odd_key, 4);
     ASSERT_TRUE(s.flush());
     s.remove("gone");
     ASSERT_TRUE(s.flush());
@@ -84,7 +86,8 @@ TEST(SqliteStore, ValuesSurviveAReopenExactly) {
   SqliteStore s(path);
   EXPECT_EQ(s.get("p1"), slot());
   EXPECT_EQ(s.get("gameVersion"), Value(2.5));
-  EXPECT_EQ(s.keys(), (std::vector<std::string>{"gameVersion", "musicSetting", "onlineProfile", "p1"}));
+  EXPECT_EQ(s.get(odd_key), Value(4));
+  EXPECT_EQ(s.keys(), (std::vector<std::string>{"gameVersion", odd_key, "musicSetting", "onlineProfile", "p1"}));
   EXPECT_TRUE(s.has("onlineProfile"));
   EXPECT_FALSE(s.has("gone"));
   s.clear();

@@ -258,7 +258,9 @@ TEST(AssetCheck, TemplateRequirementsAreEnforced) {
       "gap_pages": {"use": "pages", "n": 3, "labels": {"1": "a", "3": "c"}},
       "bare_fx": {"use": "fx"},
       "loops": {"use": "loop_a"},
-      "odd_one": {"use": "odd"}}})";
+      "odd_one": {"use": "odd"},
+      "nest_a": {"children": [{"name": "b", "def": {"children": [{"name": "c", "clip": "nest_b"}]}}]},
+      "nest_b": {"children": [{"name": "a", "clip": "nest_a"}]}}})";
   }
   auto problems = host::check_asset_pack(dir.path().string());
   auto mentions = [&](const std::string& what) {
@@ -272,6 +274,7 @@ TEST(AssetCheck, TemplateRequirementsAreEnforced) {
   EXPECT_TRUE(mentions("bare_fx: template 'fx' requires child 'core'"));
   EXPECT_TRUE(mentions("template chain too deep"));
   EXPECT_FALSE(mentions("odd_one")) << "a malformed requirement is not a crash";
+  EXPECT_TRUE(mentions("nest_a: contains itself (nest_a -> nest_b -> nest_a)"));
   plat::assets().clear();
 }
 

@@ -137,6 +137,13 @@ TEST_F(RenderTest, DrawsLooksWithTheirTransformsColoursAndOrder) {
          put(r, "blue_box", 300, 100);
        },
        {{150, 130, kWhite}, {350, 130, kBlue}}},
+      {"a translucent shape blown up far past the stage",
+       [](auto& r) {
+         auto d = put(r, "disc", 400, 240);
+         d->alpha = 0.5;
+         d->scale_x = d->scale_y = 1e9;
+       },
+       {{400, 240, 0xffc080}, {2, 2, 0xffc080}, {797, 477, 0xffc080}}},
       {"the look of the current frame", [](auto& r) { put(r, "two_looks", 100, 100)->goto_and_stop(2); },
        {{150, 130, kBlue}}},
   };

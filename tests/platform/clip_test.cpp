@@ -4,6 +4,7 @@
 #include "platform/assets.h"
 #include "platform/clip.h"
 #include "platform/log.h"
+#include "platform/timer.h"
 #include "test_support.h"
 
 using testing_support::load_manifest;
@@ -174,6 +175,43 @@ TEST_F(ClipTest, ClipMadeOrMovedDuringATickShowsThatFrameThenAdvances) {
   EXPECT_EQ(made->current_frame(), 10);
   host_.tick();
   EXPECT_EQ(made->current_frame(), 11);
+
+  // made and moved by a timer, which runs first in its tick: the frame logic still sees them
+  std::shared_ptr<plat::Clip> by_timer;
+  auto timer = plat::set_timeout(1, [&] {
+    by_timer = plat::assets().make_clip("timeline");
+    parent->add_child(by_timer);
+    made->goto_and_play(20);
+  });
+  std::vector<int> seen;
+  host_.stage().on_frame = [&] {
+    if (by_timer) seen = {by_timer->current_frame(), made->current_frame()};
+  };
+  host_.tick();
+  EXPECT_EQ(seen, (std::vector<int>{1, 20}));
+  host_.tick();
+  EXPECT_EQ(seen, (std::vector<int>{2, 21}));
+}
+
+// A clip whose own action takes it off the stage, or freezes it, takes its children along:
+// they do not step on a subtree that has left or stands still.
+TEST_F(ClipTest, ChildrenOfAClipThatLeavesOrFreezesInItsOwnActionDoNotStep) {
+  struct Case { const char* what; std::function<void(plat::Clip&)> act; };
+  const Case cases[] = {
+      {"leaves", [](plat::Clip& c) { c.remove_from_parent(); }},
+      {"freezes", [](plat::Clip& c) { c.frozen = true; }},
+  };
+  for (const auto& k : cases) {
+    auto parent = plat::assets().make_clip("timeline");
+    auto child = plat::assets().make_clip("timeline");
+    parent->add_child(child);
+    host_.stage().root().add_child(parent);
+    parent->set_frame_action(2, [raw = parent.get(), &k] { k.act(*raw); });
+    host_.tick();
+    EXPECT_EQ(parent->current_frame(), 2) << k.what;
+    EXPECT_EQ(child->current_frame(), 1) << k.what;
+    parent->remove_from_parent();
+  }
 }
 
 TEST_F(ClipTest, FrozenSubtreeStandsStill) {

@@ -100,6 +100,14 @@ TEST_F(DisplayTest, PickFindsDeepestVisibleEnabledObject) {
   button->visible = false;
   EXPECT_EQ(root.pick({10, 10}), under.get());
   EXPECT_EQ(root.pick({500, 400}), nullptr);
+  // scaled to nothing (a pop-in about to grow): no point is on it
+  auto collapsed = make("disc");
+  collapsed->x = 700;
+  collapsed->scale_x = collapsed->scale_y = 0;
+  root.add_child(collapsed);
+  EXPECT_EQ(root.pick({500, 400}), nullptr);
+  EXPECT_EQ(root.pick({700, 0}), nullptr);
+  EXPECT_FALSE(collapsed->hit_test_point({500, 400}, true));
   EXPECT_TRUE(button->contains(face));
   EXPECT_TRUE(button->contains(button.get()));
   EXPECT_FALSE(face->contains(button.get()));
@@ -128,6 +136,57 @@ TEST_F(DisplayTest, PressCarriesTargetAndDragStaysWithinBounds) {
   stage.stop_drag();
   host_.move(1, 1);
   EXPECT_DOUBLE_EQ(b->x, 33);
+}
+
+// A handler may replace or clear itself (a screen swapped from its own handler sets new
+// listeners): what it holds stays alive until it returns.
+TEST_F(DisplayTest, AHandlerThatReplacesItselfRunsToItsEnd) {
+  auto& stage = host_.stage();
+  struct Case {
+    const char* name;
+    std::function<void(std::function<void()>)> install;
+    std::function<void()> fire;
+  };
+  const Case cases[] = {
+      {"press", [&](auto f) { stage.on_press = [f](const plat::PointerEvent&) { f(); }; }, [&] { host_.press(1, 1); }},
+      {"release", [&](auto f) { stage.on_release = [f](const plat::PointerEvent&) { f(); }; },
+       [&] { host_.release(1, 1); }},
+      {"move", [&](auto f) { stage.on_move = [f](const plat::PointerEvent&) { f(); }; }, [&] { host_.move(1, 1); }},
+      {"key", [&](auto f) { stage.on_key = [f](plat::KeyEvent&) { f(); }; }, [&] { host_.back(); }},
+      {"frame", [&](auto f) { stage.on_frame = f; }, [&] { host_.tick(); }},
+      {"activate", [&](auto f) { stage.on_activate = f; }, [&] { stage.activate(); }},
+      {"deactivate", [&](auto f) { stage.on_deactivate = f; }, [&] { stage.deactivate(); }},
+  };
+  for (const auto& c : cases) {
+    std::weak_ptr<int> watch;
+    bool alive_after_clearing = false;
+    {
+      auto life = std::make_shared<int>(7);
+      watch = life;
+      c.install([&, life] {
+        stage.on_press = nullptr, stage.on_release = nullptr, stage.on_move = nullptr, stage.on_key = nullptr;
+        stage.on_frame = nullptr, stage.on_activate = nullptr, stage.on_deactivate = nullptr;
+        alive_after_clearing = !watch.expired();
+      });
+    }
+    c.fire();
+    EXPECT_TRUE(alive_after_clearing) << c.name;
+    EXPECT_TRUE(watch.expired()) << c.name;
+  }
+  // the whole stage reset from inside a handler: the old tree lasts until the dispatch returns
+  auto b = make("box");
+  stage.root().add_child(b);
+  std::weak_ptr<plat::DisplayObject> old_root = stage.root_ptr(), box = b;
+  b.reset();
+  bool tree_alive = false;
+  stage.on_press = [&](const plat::PointerEvent& e) {
+    plat::stage().reset();
+    tree_alive = !old_root.expired() && e.target && e.target->parent() == old_root.lock().get();
+  };
+  host_.press(10, 10);
+  EXPECT_TRUE(tree_alive);
+  EXPECT_TRUE(old_root.expired());
+  EXPECT_TRUE(box.expired());
 }
 
 TEST_F(DisplayTest, TintArithmetic) {

@@ -88,6 +88,19 @@ TEST_F(TimerTest, OneShotAndDroppedTimersNeverCallBack) {
   (*self)->start();
   host_.ticks(5);
   EXPECT_EQ(runs, 1);
+  // a counted timer whose last tick drops its owner: dropped means cancelled, so no completion
+  struct Owner {
+    std::shared_ptr<plat::Timer> timer = plat::Timer::create(10, 2);
+  };
+  auto owner = std::make_unique<Owner>();
+  int ticks = 0;
+  owner->timer->on_tick = [&] {
+    if (++ticks == 2) owner.reset();
+  };
+  owner->timer->on_complete = [&] { ADD_FAILURE() << "completion ran for a released owner"; };
+  owner->timer->start();
+  host_.ticks(5);
+  EXPECT_EQ(ticks, 2);
 }
 
 TEST_F(TimerTest, DeferredReleaseKeepsObjectsUntilTheDispatchReturns) {

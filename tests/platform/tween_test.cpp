@@ -22,6 +22,8 @@ TEST(Easing, KnownValues) {
       {Ease::back, EaseMode::out, 0.5, 1 - 0.25 * (2.70158 * 0.5 - 1.70158)},
       {Ease::bounce, EaseMode::out, 0.5, 0.765625},
       {Ease::bounce, EaseMode::in, 0.5, 0.234375},
+      {Ease::elastic, EaseMode::in, 0.5, -0.015625},  // 2^-5 * sin(pi / 6), below the start
+      {Ease::elastic, EaseMode::out, 0.5, 1.015625},
       {Ease::elastic, EaseMode::in_out, 0.5, 0.5},
   };
   for (const auto& c : cases)

@@ -51,6 +51,19 @@ TEST(Value, CopiesAreDeep) {
   EXPECT_EQ(a, b);
   Value moved = std::move(b);
   EXPECT_EQ(moved, a);
+  // What is left behind by a move is still a value: an empty one of its kind.
+  Value list = Value::List{1, 2}, from_list = std::move(list);
+  Value object = sample(), from_object = std::move(object);
+  for (Value* left : {&list, &object}) {
+    Value copy = *left;
+    EXPECT_EQ(copy, *left);
+    EXPECT_EQ(plat::decode_value(plat::encode_value(*left)), *left);
+  }
+  ASSERT_NE(list.as_list(), nullptr);
+  EXPECT_TRUE(list.as_list()->empty());
+  EXPECT_FALSE(object.has("name"));
+  list.as_list()->push_back(3);
+  EXPECT_EQ(list, Value(Value::List{3}));
 }
 
 TEST(Value, MemberTurnsANonObjectIntoAnObject) {

@@ -44,6 +44,10 @@ FileCredentials::FileCredentials(std::filesystem::path file) : file_(std::move(f
 }
 
 bool FileCredentials::set(std::string_view secret) {
+  if (secret.size() > kMaxSecretBytes) {
+    plat::log("credentials: a secret of " + std::to_string(secret.size()) + " bytes is too large to keep");
+    return false;
+  }
   std::filesystem::path dir = file_.parent_path();
   if (!dir.empty() && !ensure_dir(dir)) return false;
   std::filesystem::path tmp = file_.string() + ".tmp";

@@ -189,8 +189,10 @@ bool SqliteStore::load(std::string& why) {
   }
   int rc;
   while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    // Keys are bytes (a NUL inside one included), as they were bound.
     const unsigned char* k = sqlite3_column_text(rows.get(), 0);
-    std::string key = k ? reinterpret_cast<const char*>(k) : "";
+    size_t key_size = static_cast<size_t>(sqlite3_column_bytes(rows.get(), 0));
+    std::string key = k ? std::string(reinterpret_cast<const char*>(k), key_size) : std::string();
     const void* blob = sqlite3_column_blob(rows.get(), 1);
     int size = sqlite3_column_bytes(rows.get(), 1);
     std::string_view bytes(static_cast<const char*>(blob), blob ? static_cast<size_t>(size) : 0);

@@ -40,7 +40,7 @@ bool inside_triangle(Point p, Point a, Point b, Point c) {
 std::vector<Point> ellipse_points(const plat::Rect& box, double scale) {
   double rx = box.w / 2, ry = box.h / 2;
   double r_px = std::max(rx, ry) * scale;
-  int n = std::clamp(static_cast<int>(r_px * 0.6) + 10, 12, 128);
+  int n = static_cast<int>(std::clamp(r_px * 0.6 + 10, 12.0, 128.0));
   std::vector<Point> pts(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     double t = 2 * M_PI * i / n;
@@ -394,7 +394,17 @@ void Renderer::spans(const Point* q, size_t n, SDL_Color col) {
   span_colour_ = col;
   double top = q[0].y, bottom = q[0].y;
   for (size_t i = 1; i < n; ++i) top = std::min(top, q[i].y), bottom = std::max(bottom, q[i].y);
-  int y0 = static_cast<int>(std::ceil(top - 0.5)), y1 = static_cast<int>(std::ceil(bottom - 0.5));
+  // Only the rows and columns of the target: a shape blown up far past it costs no more
+  // than the target, and its coordinates never overflow an int.
+  SDL_Rect view{};
+  SDL_RenderGetViewport(sdl_, &view);
+  auto row = [&](double v) {
+    return static_cast<int>(std::clamp(std::ceil(v - 0.5), 0.0, static_cast<double>(view.h)));
+  };
+  auto column = [&](double v) {
+    return static_cast<int>(std::clamp(std::ceil(v - 0.5), -1.0, static_cast<double>(view.w) + 1));
+  };
+  int y0 = row(top), y1 = row(bottom);
   for (int y = y0; y < y1; ++y) {
     double yc = y + 0.5, left = 1e30, right = -1e30;
     for (size_t i = 0; i < n; ++i) {
@@ -405,7 +415,7 @@ void Renderer::spans(const Point* q, size_t n, SDL_Color col) {
       left = std::min(left, x);
       right = std::max(right, x);
     }
-    int x0 = static_cast<int>(std::ceil(left - 0.5)), x1 = static_cast<int>(std::ceil(right - 0.5));
+    int x0 = column(left), x1 = column(right);
     if (x1 > x0)
       span_rects_.push_back({static_cast<float>(x0), static_cast<float>(y), static_cast<float>(x1 - x0), 1.0f});
   }
