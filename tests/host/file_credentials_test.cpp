@@ -6,7 +6,7 @@
 
 #include "host/backends/secret_credentials.h"
 #include "platform/log.h"
-#include "backend_test_support.h"
+#include "scratch.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "platform/clock.h"
 #include "platform/log.h"
-#include "backend_test_support.h"
+#include "scratch.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "platform/log.h"
-#include "backend_test_support.h"
+#include "scratch.h"
 
 extern char** environ;
 

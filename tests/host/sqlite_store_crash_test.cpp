@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "host/backends/sqlite_store.h"
-#include "backend_test_support.h"
+#include "scratch.h"
 
 namespace {
 

@@ -173,7 +173,7 @@ TEST(WindowHost, ScreenshotWritesTheFrameAfterTheLogicRanOncePerFrame) {
   Env env;
   env.set("SDL_VIDEODRIVER", "dummy");
   env.set("SDL_AUDIODRIVER", "dummy");
-  window_testing::ScratchDir dir;
+  testing_support::TempDir dir;
   {
     std::ofstream(dir.path() / "pack.json") << R"({"clips": {"mark": {"look": {"shapes": [
       {"shape": "rect", "x": 0, "y": 0, "w": 50, "h": 40, "fill": "#00ff00"}]}}}})";
@@ -246,7 +246,7 @@ TEST(TestScene, ItsButtonReachesTheLogicAndPlaysItsParts) {
 }
 
 TEST(AssetCheck, TemplateRequirementsAreEnforced) {
-  window_testing::ScratchDir dir;
+  testing_support::TempDir dir;
   {
     std::ofstream(dir.path() / "templates.json") << R"({"templates": {
       "pages": {"frames": "{n}", "actions": {"1": "stop"}, "requires": {"every_frame_labelled": true}},

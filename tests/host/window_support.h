@@ -10,26 +10,11 @@
 #include <string>
 
 #include "host/window/offscreen.h"
+#include "scratch.h"
 #include "platform/assets.h"
 #include "platform/stage.h"
 
 namespace window_testing {
-
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "zv-window-XXXXXX").string();
-    if (mkdtemp(tmpl.data())) path_ = tmpl;
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Channels within `tol` of each other.
 inline bool near_colour(uint32_t got, uint32_t want, int tol) {

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/log.h"
-#include "backend_test_support.h"
+#include "scratch.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "screens/screen_Options.h"
 #include "shell/sound_stat_change.h"
 #include "shell_fixture.h"
+#include "scratch.h"
 
 namespace {
 
@@ -106,23 +107,7 @@ TEST_F(ShellTest, TheStatCuesPlayAtHalfTheEffectsVolumeAndABadIdIsLogged) {
 // The options screen against a real store file: what it writes is what the next run reads.
 class StoreFileTest : public ShellTest {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/zorvel-shell-XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    const char* old = std::getenv("ZORVEL_STORE");
-    if (old) old_store_ = old;
-    ::setenv("ZORVEL_STORE", (dir_ / "vantrel.db").c_str(), 1);
-  }
-  void TearDown() override {
-    plat::set_store(std::make_shared<plat::MemoryStore>());
-    if (old_store_)
-      ::setenv("ZORVEL_STORE", old_store_->c_str(), 1);
-    else
-      ::unsetenv("ZORVEL_STORE");
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  void TearDown() override { plat::set_store(std::make_shared<plat::MemoryStore>()); }
   // What a new run finds: the file opened afresh.
   void restart_store() {
     plat::set_store(std::make_shared<plat::MemoryStore>());
@@ -140,8 +125,8 @@ class StoreFileTest : public ShellTest {
     auto* m = o->gfx_BG->child_as<plat::Clip>(mark);
     return m ? m->current_label() : "missing";
   }
-  std::filesystem::path dir_;
-  std::optional<std::string> old_store_;
+  testing_support::TempDir dir_;
+  testing_support::ScopedEnv store_env_{"ZORVEL_STORE", (dir_ / "vantrel.db").c_str()};
 };
 
 TEST_F(StoreFileTest, SwitchesAreWrittenAtOnceAndReadByTheNextRun) {

@@ -3,11 +3,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/browser.h"
 #include "platform/log.h"
 #include "shell/game_settings.h"
+#include "scratch.h"
 
 namespace {
 
@@ -17,28 +20,19 @@ class GameSettingsTest : public ::testing::Test {
   static constexpr const char* kNames[] = {"ZORVEL_SETTINGS", game_settings::SERVER, game_settings::LINK_BLOG,
                                            game_settings::LINK_SPONSOR_1, game_settings::LINK_SHINY_EVENT};
   void SetUp() override {
-    char tmpl[] = "/tmp/zorvel-settings-XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    for (const char* k : kNames) {
-      if (const char* v = std::getenv(k)) saved_.push_back({k, v});
-      ::unsetenv(k);
-    }
-    ::setenv("ZORVEL_SETTINGS", (dir_ / "settings.conf").c_str(), 1);
+    for (const char* k : kNames) env_.push_back(std::make_unique<testing_support::ScopedEnv>(k, nullptr));
+    env_.push_back(std::make_unique<testing_support::ScopedEnv>("ZORVEL_SETTINGS", (dir_ / "settings.conf").c_str()));
     plat::set_browser(browser_);
     game_settings::reload();
   }
   void TearDown() override {
-    for (const char* k : kNames) ::unsetenv(k);
-    for (const auto& [k, v] : saved_) ::setenv(k.c_str(), v.c_str(), 1);
+    while (!env_.empty()) env_.pop_back();  // newest first, so each puts back what it found
     game_settings::reload();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
   void write(const std::string& text) { std::ofstream(dir_ / "settings.conf") << text; }
 
-  std::filesystem::path dir_;
-  std::vector<std::pair<std::string, std::string>> saved_;
+  testing_support::TempDir dir_;
+  std::vector<std::unique_ptr<testing_support::ScopedEnv>> env_;
   std::shared_ptr<plat::RecordingBrowser> browser_ = std::make_shared<plat::RecordingBrowser>();
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Scratch folders, files and environment settings for the back-end tests.
+// Scratch folders, files and environment settings for tests that touch the real system.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
