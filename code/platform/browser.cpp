@@ -4,17 +4,9 @@
 
 #include "platform/http.h"
 #include "platform/log.h"
+#include "platform/service_slot.h"
 
 namespace plat {
-namespace {
-
-std::shared_ptr<Browser>& installed() {
-  static std::shared_ptr<Browser> b = std::make_shared<RecordingBrowser>();
-  return b;
-}
-
-}  // namespace
-
 bool browser_url_allowed(std::string_view url, std::string* why) {
   auto refuse = [&](const char* reason) {
     if (why) *why = reason;
@@ -43,9 +35,8 @@ bool RecordingBrowser::open(std::string_view url, bool new_window) {
   return true;
 }
 
-Browser& browser() { return *installed(); }
-void set_browser(std::shared_ptr<Browser> b) {
-  if (b) installed() = std::move(b);
-}
+using Browser_slot = ServiceSlot<Browser, RecordingBrowser>;
+Browser& browser() { return Browser_slot::get(); }
+void set_browser(std::shared_ptr<Browser> b) { Browser_slot::set(std::move(b)); }
 
 }  // namespace plat

@@ -1,4 +1,5 @@
 #include "platform/clock.h"
+#include "platform/service_slot.h"
 
 #include <chrono>
 
@@ -10,10 +11,6 @@ int64_t steady_ms() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::shared_ptr<Clock>& installed() {
-  static std::shared_ptr<Clock> c = std::make_shared<ManualClock>();
-  return c;
-}
 
 }  // namespace
 
@@ -24,9 +21,8 @@ int64_t SystemClock::epoch_ms() const {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-Clock& clock() { return *installed(); }
-void set_clock(std::shared_ptr<Clock> c) {
-  if (c) installed() = std::move(c);
-}
+using Clock_slot = ServiceSlot<Clock, ManualClock>;
+Clock& clock() { return Clock_slot::get(); }
+void set_clock(std::shared_ptr<Clock> c) { Clock_slot::set(std::move(c)); }
 
 }  // namespace plat

@@ -1,17 +1,9 @@
 #include "platform/credentials.h"
 
 #include "platform/log.h"
+#include "platform/service_slot.h"
 
 namespace plat {
-namespace {
-
-std::shared_ptr<Credentials>& installed() {
-  static std::shared_ptr<Credentials> c = std::make_shared<MemoryCredentials>();
-  return c;
-}
-
-}  // namespace
-
 bool MemoryCredentials::set(std::string_view secret) {
   if (fail_) {
     log("credentials: memory store refused the write");
@@ -30,9 +22,8 @@ bool MemoryCredentials::remove() {
   return true;
 }
 
-Credentials& credentials() { return *installed(); }
-void set_credentials(std::shared_ptr<Credentials> c) {
-  if (c) installed() = std::move(c);
-}
+using Credentials_slot = ServiceSlot<Credentials, MemoryCredentials>;
+Credentials& credentials() { return Credentials_slot::get(); }
+void set_credentials(std::shared_ptr<Credentials> c) { Credentials_slot::set(std::move(c)); }
 
 }  // namespace plat

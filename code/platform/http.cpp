@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "platform/log.h"
+#include "platform/service_slot.h"
 
 namespace plat {
 namespace {
@@ -119,10 +120,6 @@ bool name_char(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_';
 }
 
-std::shared_ptr<Http>& installed() {
-  static std::shared_ptr<Http> h = std::make_shared<ScriptedHttp>();
-  return h;
-}
 
 }  // namespace
 
@@ -315,9 +312,8 @@ void ScriptedHttp::answer_body(RequestId id, std::string_view body) {
 
 void ScriptedHttp::fail(RequestId id, std::string error) { book_.fail(id, std::move(error)); }
 
-Http& http() { return *installed(); }
-void set_http(std::shared_ptr<Http> h) {
-  if (h) installed() = std::move(h);
-}
+using Http_slot = ServiceSlot<Http, ScriptedHttp>;
+Http& http() { return Http_slot::get(); }
+void set_http(std::shared_ptr<Http> h) { Http_slot::set(std::move(h)); }
 
 }  // namespace plat

@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/service_slot.h"
 
 namespace plat {
 
@@ -138,10 +139,6 @@ class RecordedSound final : public Sound {
   int length_;
 };
 
-std::shared_ptr<SoundSystem>& installed() {
-  static std::shared_ptr<SoundSystem> s = std::make_shared<RecordingSound>();
-  return s;
-}
 
 }  // namespace
 
@@ -206,9 +203,8 @@ std::vector<std::shared_ptr<Channel>> RecordingSound::playing() const {
   return state_->channels;
 }
 
-SoundSystem& sound() { return *installed(); }
-void set_sound(std::shared_ptr<SoundSystem> s) {
-  if (s) installed() = std::move(s);
-}
+using SoundSystem_slot = ServiceSlot<SoundSystem, RecordingSound>;
+SoundSystem& sound() { return SoundSystem_slot::get(); }
+void set_sound(std::shared_ptr<SoundSystem> s) { SoundSystem_slot::set(std::move(s)); }
 
 }  // namespace plat

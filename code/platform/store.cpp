@@ -1,17 +1,9 @@
 #include "platform/store.h"
 
 #include "platform/log.h"
+#include "platform/service_slot.h"
 
 namespace plat {
-namespace {
-
-std::shared_ptr<Store>& installed() {
-  static std::shared_ptr<Store> s = std::make_shared<MemoryStore>();
-  return s;
-}
-
-}  // namespace
-
 Value MemoryStore::get(std::string_view key) const {
   auto it = live_.find(key);
   return it == live_.end() ? Value() : it->second;
@@ -54,9 +46,8 @@ std::vector<std::string> MemoryStore::keys() const {
   return out;
 }
 
-Store& store() { return *installed(); }
-void set_store(std::shared_ptr<Store> s) {
-  if (s) installed() = std::move(s);
-}
+using Store_slot = ServiceSlot<Store, MemoryStore>;
+Store& store() { return Store_slot::get(); }
+void set_store(std::shared_ptr<Store> s) { Store_slot::set(std::move(s)); }
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 #include "host/headless.h"
 #include "platform/lifetime.h"
 #include "platform/random.h"
+#include "platform/store.h"
 #include "platform/timer.h"
 
 namespace {
@@ -115,6 +116,23 @@ TEST_F(TimerTest, DeferredReleaseKeepsObjectsUntilTheDispatchReturns) {
     EXPECT_FALSE(w.expired());  // inner scope ended, outer still running
   }
   EXPECT_TRUE(w.expired());
+}
+
+TEST_F(TimerTest, AServiceReplacedDuringADispatchLivesUntilItReturns) {
+  auto first = std::make_shared<plat::MemoryStore>();
+  std::weak_ptr<plat::MemoryStore> watch = first;
+  plat::set_store(std::move(first));
+  {
+    plat::DispatchScope scope;
+    plat::set_store(std::make_shared<plat::MemoryStore>());
+    EXPECT_FALSE(watch.expired());  // a caller inside the old store is still safe
+  }
+  EXPECT_TRUE(watch.expired());
+  auto outside = std::make_shared<plat::MemoryStore>();
+  watch = outside;
+  plat::set_store(std::move(outside));
+  plat::set_store(std::make_shared<plat::MemoryStore>());
+  EXPECT_TRUE(watch.expired());  // outside a dispatch the old one goes at once
 }
 
 TEST(Random, SeededSourceRepeatsAndStaysInRange) {
