@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/asset_check.h"
+#include "host/game_registry.h"
 #include "host/root_factory.h"
 #include "host/window/window_host.h"
 #include "screens/screen_Main.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  host::register_game();
   host::set_root_factory([] { return create_main(&screen_Main::make); });
   auto result = host::run_window(options);
   if (result.exit_code != 0 && !result.error.empty()) std::fprintf(stderr, "%s\n", result.error.c_str());
