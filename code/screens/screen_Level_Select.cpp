@@ -11,7 +11,8 @@ screen_Level_Select::screen_Level_Select(std::shared_ptr<profile> profile, const
 plat::ClipPtr screen_Level_Select::make_Art() { return plat::assets().make_clip("gfx_screen_level_select"); }
 
 void screen_Level_Select::prepare_Art() {
-  if (const std::string* edition = send_Msg("sponsor").as_text()) sponsor = *edition;
+  const Answer edition = send_Msg("sponsor");
+  if (const std::string* text = edition.as_text()) sponsor = *text;
   if (sponsor == "rux")
     gfx_BG->goto_and_stop(2);
   else if (sponsor == "nax")
