@@ -48,6 +48,26 @@ plat::Point centre(const plat::DisplayObject& o) {
   return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
+// The same drop on the in-memory store: what the reorder and the two redraws cost alone.
+void BM_StorageDropMemory(benchmark::State& state) {
+  plat::LogCapture quiet;
+  host::Headless host;
+  auto root = create_main(&screen_Main::make);
+  auto slot = big_slot(root, plat::store());
+  auto screen = make_obj<screen_Party_Select>(2, slot, root, false);
+  root->send_Msg(Msg("change_Screen", screen));
+  for (auto _ : state) {
+    const plat::Point from = centre(*screen->page_Blocks()[3].clip);
+    const plat::Point to = centre(*screen->page_Blocks()[0].clip);
+    host.press(from.x, from.y);
+    host.move(to.x, to.y + screen_Party_Select::PHONE_LIFT);
+    host.release(to.x, to.y + screen_Party_Select::PHONE_LIFT);
+    quiet.clear();
+  }
+  root->remove_from_parent();
+}
+BENCHMARK(BM_StorageDropMemory)->Unit(benchmark::kMillisecond);
+
 void BM_StorageDropSqlite(benchmark::State& state) {
   plat::LogCapture quiet;
   const std::filesystem::path dir =
@@ -81,6 +101,19 @@ void BM_StorageDropSqlite(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_StorageDropSqlite)->Unit(benchmark::kMillisecond);
+
+// One redraw of the party and a full storage page.
+void BM_Redraw(benchmark::State& state) {
+  plat::LogCapture quiet;
+  host::Headless host;
+  auto root = create_main(&screen_Main::make);
+  auto slot = big_slot(root, plat::store());
+  auto screen = make_obj<screen_Party_Select>(2, slot, root, false);
+  root->send_Msg(Msg("change_Screen", screen));
+  for (auto _ : state) screen->reset_All();
+  root->remove_from_parent();
+}
+BENCHMARK(BM_Redraw)->Unit(benchmark::kMicrosecond);
 
 // One move of the copy that follows the finger.
 void BM_DragMove(benchmark::State& state) {
