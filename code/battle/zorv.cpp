@@ -128,7 +128,8 @@ void zorv::end_All_Effects() {
     first->remove_Me();
     // An effect whose remove_Me kept it in the list would hold this loop for ever.
     if (!effect_List.empty() && effect_List.front() == first) {
-      plat::log(std::string("zorv: an effect (") + typeid(*first).name() +
+      const effects& stuck = *first;
+      plat::log(std::string("zorv: an effect (") + typeid(stuck).name() +
                 ") stayed in the list after its remove_Me; taken out");
       plat::keep_alive(first);
       effect_List.erase(effect_List.begin());

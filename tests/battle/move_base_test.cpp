@@ -54,7 +54,8 @@ TEST_F(Field, BaseDefaults) {
 
   auto nudge = tackle->get_My_Attack_Animation();
   ASSERT_NE(nudge, nullptr);
-  EXPECT_EQ(typeid(*nudge), typeid(effects));
+  const effects& made = *nudge;
+  EXPECT_EQ(typeid(made), typeid(effects));
   EXPECT_EQ(nudge->host(), user);
 
   auto hit = std::dynamic_pointer_cast<effects_simple_ani>(tackle->get_Target_Hit_Animation(target));
