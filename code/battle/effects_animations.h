@@ -91,9 +91,12 @@ class effects_shake_vertical : public effects {
 };
 
 // A beam clip from a tower toward its target that strikes twice, at steps 5 and 11, for
-// half the damage each: the target (loud), then every other enemy of the tower's level
-// whose graphic overlaps the beam clip's bounding rectangle (silent, entered as hit by the
-// tower). It ends on step 15. The host is the tower; the level is the tower's my_Parent.
+// half the damage each: the target (loud, also when it has fainted: it then takes nothing),
+// then every other enemy of the tower's level whose graphic overlaps the beam clip's
+// bounding rectangle at that moment (silent, entered as hit by the tower). The others are
+// taken from a copy of the enemy list, so one that faints does not hide the one behind it.
+// do_On_Hit follows each struck creature. It ends on step 15; ended early it only takes its
+// clip off. The host is the tower; the level is the tower's my_Parent.
 class effects_beam : public effects {
  public:
   // `following`: the beam is turned toward the target again on every step.
