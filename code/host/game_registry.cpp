@@ -1,11 +1,13 @@
 #include "host/game_registry.h"
 
+#include "moves/register_moves.h"
 #include "screens/selection_screens.h"
 
 // Each layer adds its own registration call here, in layer order.
 namespace host {
 
 void register_game() {
+  moves::register_moves();
   register_selection_screens();
 }
 

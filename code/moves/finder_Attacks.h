@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+
+class attack;
+class zorv;
+
 // Move ids as saves, learnsets, wave scripts, gifts and trades carry them. 0 is an empty slot.
 // The values are fixed for good: saved creatures and the move-name clips (frame n is move n) use them.
 struct finder_Attacks {
@@ -206,4 +211,8 @@ struct finder_Attacks {
     static constexpr int STOLOR = 199;
 
     static constexpr int TOTAL_MOVES = 199;
+
+    // A new move object of the id's class for the user, whose cooldowns it writes; with no
+    // user it is only read for its name. 0, or any number that is no move id, gives none.
+    static std::shared_ptr<attack> get_Attack(int moveId, const std::shared_ptr<zorv>& user);
 };

@@ -1,0 +1,161 @@
+#include "battle/zorv.h"
+
+#include <algorithm>
+
+#include "battle/attack.h"
+#include "battle/move_registry.h"
+#include "data/finder_Graphic.h"
+#include "data/profile_zorv.h"
+#include "data/trunc_int.h"
+#include "platform/lifetime.h"
+#include "platform/log.h"
+#include "platform/random.h"
+
+zorv::zorv(std::shared_ptr<_obj> parent, std::shared_ptr<profile_zorv> record)
+    : _obj(std::move(parent)), myProfile(std::move(record)) {}
+
+zorv::~zorv() = default;
+
+void zorv::set_Up() {
+  if (const std::string* s = send_Msg("sponsor").as_text()) sponsor = *s;
+  set_Speed();
+  init();
+  reset_Attack();
+}
+
+void zorv::init() {
+  end_All_Effects();
+  if (gfx) gfx->remove_from_parent();
+  if (myProfile) {
+    bool t = myProfile->transformed;
+    gfx = finder_Graphic::get_Graphic_By_Num(t ? myProfile->tnum : myProfile->num,
+                                              t ? myProfile->tshiny : myProfile->shiny);
+  } else {
+    plat::log("zorv: a creature without a record; it shows no sprite");
+    gfx = std::make_shared<plat::Clip>();
+  }
+  add_child(gfx);
+  // Whatever an ending effect left behind is parked, not destroyed under a running walk.
+  for (auto& e : effect_List) plat::keep_alive(std::move(e));
+  effect_List.clear();
+}
+
+void zorv::reset_Attack() {
+  int id = 0;
+  if (myProfile) {
+    const profile_zorv& r = *myProfile;
+    int slot = r.transformed ? r.tmoveSelected : r.moveSelected;
+    const int own[4] = {r.move1, r.move2, r.move3, r.move4};
+    const int copied[4] = {r.tmove1, r.tmove2, r.tmove3, r.tmove4};
+    if (slot >= 1 && slot <= 4) id = r.transformed ? copied[slot - 1] : own[slot - 1];
+  }
+  set_Attack(move_registry::get_Attack(id, self_Zorv()));
+  currentCoolDown = trunc_int(currentCoolDown + plat::random().next() * attack::ATTACK_TIME);
+}
+
+void zorv::set_Attack(std::shared_ptr<attack> move) {
+  // The old move may be the one whose do_Attack is replacing it.
+  plat::keep_alive(std::move(myAttack));
+  myAttack = std::move(move);
+}
+
+void zorv::set_Speed() {
+  double mod = myProfile ? myProfile->mod_Speed : 1;
+  if (mod < 0) {
+    plat::log("zorv: a negative speed multiplier counts as 0");
+    mod = 0;
+  }
+  speed = (myProfile ? myProfile->speed : 0) * mod / 10;
+  xSpeed = dir == "right" ? speed * multiplier : dir == "left" ? -speed * multiplier : 0;
+  ySpeed = dir == "front" ? speed * multiplier : dir == "back" ? -speed * multiplier : 0;
+}
+
+void zorv::set_Direction(std::string_view facing) {
+  dir = std::string(facing);
+  if (gfx) gfx->goto_and_play(facing);
+  xSpeed = facing == "right" ? speed * multiplier : facing == "left" ? -speed * multiplier : 0;
+  ySpeed = facing == "front" ? speed * multiplier : facing == "back" ? -speed * multiplier : 0;
+}
+
+void zorv::rotate_Me(std::string_view way) {
+  bool cw = way == "cw";
+  std::string_view next;
+  if (dir == "left") next = cw ? "back" : "front";
+  else if (dir == "back") next = cw ? "right" : "left";
+  else if (dir == "right") next = cw ? "front" : "back";
+  else if (dir == "front") next = cw ? "left" : "right";
+  else {
+    plat::log("zorv: cannot turn from the facing '" + dir + "'");
+    return;
+  }
+  set_Direction(next);
+}
+
+bool zorv::run_Effects(bool stopWhenFainted) {
+  // By index over the current list, its length read afresh: see the header.
+  for (size_t i = 0; i < effect_List.size(); ++i) {
+    effects* e = effect_List[i].get();
+    e->run();
+    if (stopWhenFainted && !alive) return false;
+  }
+  return true;
+}
+
+void zorv::add_Effect(std::shared_ptr<effects> effect) {
+  if (effect) effect_List.push_back(std::move(effect));
+}
+
+void zorv::remove_Effect(const effects* effect) {
+  auto it = std::find_if(effect_List.begin(), effect_List.end(), [&](const auto& e) { return e.get() == effect; });
+  if (it == effect_List.end()) {
+    plat::log("zorv: remove_Effect of an effect that is not in the list");
+    return;
+  }
+  plat::keep_alive(std::move(*it));
+  effect_List.erase(it);
+}
+
+std::shared_ptr<effects> zorv::check_Effects(effect_Kind kind) const {
+  if (!kind) return nullptr;
+  for (const auto& e : effect_List)
+    if (kind.is(*e)) return e;
+  return nullptr;
+}
+
+void zorv::end_All_Effects() {
+  while (!effect_List.empty()) {
+    std::shared_ptr<effects> first = effect_List.front();
+    first->remove_Me();
+    // An effect whose remove_Me kept it in the list would hold this loop for ever.
+    if (!effect_List.empty() && effect_List.front() == first) {
+      const effects& stuck = *first;
+      plat::log(std::string("zorv: an effect (") + typeid(stuck).name() +
+                ") stayed in the list after its remove_Me; taken out");
+      plat::keep_alive(first);
+      effect_List.erase(effect_List.begin());
+    }
+  }
+}
+
+void zorv::take_Damage(int amount, std::shared_ptr<effects> hitEffect, double effectiveness, bool playSound) {
+  if (!alive) return;
+  life -= amount;
+  if (life <= 0) {
+    I_Fainted();
+    return;
+  }
+  add_Effect(std::move(hitEffect));
+}
+
+void zorv::I_Fainted() {
+  alive = false;
+  end_All_Effects();
+  send_Msg(Msg("fainted", msg_Value(self_Zorv())));
+}
+
+void zorv::new_Hit_Me(const std::shared_ptr<zorv>& tower) {
+  if (!tower) return;
+  if (tower->myProfile && tower->myProfile->id == -1) return;
+  if (std::find(hit_Me_List.begin(), hit_Me_List.end(), tower) != hit_Me_List.end()) return;
+  hit_Me_List.push_back(tower);
+}
