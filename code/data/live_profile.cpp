@@ -29,7 +29,8 @@ std::shared_ptr<profile> live_Profile_For(const std::shared_ptr<profile>& held) 
   if (!held) return nullptr;
   auto live = live_Profile(held->myID);
   if (!live) return held;
-  if (live != held) plat::log("profile: slot " + std::to_string(held->myID) + " was loaded again; the grant goes to the live copy");
+  if (live != held)
+    plat::log("profile: slot " + std::to_string(held->myID) + " was loaded again; the grant goes to the live copy");
   return live;
 }
 

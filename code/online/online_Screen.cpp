@@ -1,13 +1,12 @@
 #include "online/online_Screen.h"
 
-#include "platform/assets.h"
 #include "platform/log.h"
 
-online_Screen::online_Screen(std::shared_ptr<_obj> parent, std::string who, std::string art)
-    : _obj(std::move(parent)), who(std::move(who)), art_(std::move(art)) {}
+online_Screen::online_Screen(std::shared_ptr<_obj> parent, std::string who)
+    : _obj(std::move(parent)), who(std::move(who)) {}
 
 void online_Screen::set_Up() {
-  gfx_BG = plat::assets().make_clip(art_);
+  gfx_BG = make_Art();
   add_child(gfx_BG);
   opened();
 }
@@ -58,15 +57,16 @@ bool online_Screen::send_Call(std::string link, std::string action, plat::Form f
   go_To_Page(wait_page);
   // The request holds the screen; the handlers reach it through that hold.
   auto* me = this;
-  loader.send({std::move(link), std::move(action), std::move(fields), max_answer_bytes}, self(),
-              [me](const plat::Answer& answer) {
-                online_form::answer_Fields(answer).log_Result(me->who);
-                me->received_Response(answer);
-              },
-              [me](const std::string& error) {
-                plat::log(me->who + ": no answer (" + online_form::log_Text(error) + ")");
-                me->no_Internet(error);
-              });
+  loader.send(
+      {std::move(link), std::move(action), std::move(fields), max_answer_bytes}, self(),
+      [me](const plat::Answer& answer) {
+        online_form::answer_Fields(answer).log_Result(me->who);
+        me->received_Response(answer);
+      },
+      [me](const std::string& error) {
+        plat::log(me->who + ": no answer (" + online_form::log_Text(error) + ")");
+        me->no_Internet(error);
+      });
   return true;
 }
 

@@ -21,8 +21,8 @@
 
 class online_Screen : public _obj, public popup_enabled {
  public:
-  // `who` names the screen in log lines; `art` is its page clip.
-  online_Screen(std::shared_ptr<_obj> parent, std::string who, std::string art);
+  // `who` names the screen in log lines.
+  online_Screen(std::shared_ptr<_obj> parent, std::string who);
 
   plat::ClipPtr gfx_BG;
   std::shared_ptr<popups> currentPopup;
@@ -54,6 +54,8 @@ class online_Screen : public _obj, public popup_enabled {
   virtual std::shared_ptr<_obj> back_Screen() = 0;
   // Runs just before the screen is left.
   virtual void leaving() {}
+  // The page clip, made by its literal asset name.
+  virtual plat::ClipPtr make_Art() = 0;
   // Runs once the page clip is up.
   virtual void opened() {}
 
@@ -72,7 +74,4 @@ class online_Screen : public _obj, public popup_enabled {
 
   void leave();
   const std::string who;
-
- private:
-  std::string art_;
 };

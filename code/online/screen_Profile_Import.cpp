@@ -1,11 +1,14 @@
 #include "online/screen_Profile_Import.h"
 
 #include "online/slot_import.h"
+#include "platform/assets.h"
 #include "platform/log.h"
 #include "shell/screen_factory.h"
 
 screen_Profile_Import::screen_Profile_Import(std::shared_ptr<_obj> parent)
-    : online_Screen(std::move(parent), "screen_Profile_Import", "gfx_screen_profile_import") {}
+    : online_Screen(std::move(parent), "screen_Profile_Import") {}
+
+plat::ClipPtr screen_Profile_Import::make_Art() { return plat::assets().make_clip("gfx_screen_profile_import"); }
 
 bool screen_Profile_Import::press_Button(const plat::PointerEvent& event) {
   if (!pressed("import_butt", event)) return false;

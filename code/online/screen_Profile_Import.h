@@ -20,6 +20,7 @@ class screen_Profile_Import : public online_Screen {
   void received_Response(const plat::Answer& answer) override;
 
  protected:
+  plat::ClipPtr make_Art() override;
   bool press_Button(const plat::PointerEvent& event) override;
   std::shared_ptr<_obj> back_Screen() override;
   // Slots written after the player has gone elsewhere would surprise them: the import is

@@ -1,11 +1,14 @@
 #include "online/screen_Profile_Save.h"
 
 #include "data/profile.h"
+#include "platform/assets.h"
 #include "platform/log.h"
 #include "shell/screen_factory.h"
 
 screen_Profile_Save::screen_Profile_Save(std::shared_ptr<_obj> parent)
-    : online_Screen(std::move(parent), "screen_Profile_Save", "gfx_screen_profile_save") {}
+    : online_Screen(std::move(parent), "screen_Profile_Save") {}
+
+plat::ClipPtr screen_Profile_Save::make_Art() { return plat::assets().make_clip("gfx_screen_profile_save"); }
 
 void screen_Profile_Save::opened() {
   onlineProfile = read_Stored_Login();

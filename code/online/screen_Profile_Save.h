@@ -29,6 +29,7 @@ class screen_Profile_Save : public online_Screen {
   void received_Response(const plat::Answer& answer) override;
 
  protected:
+  plat::ClipPtr make_Art() override;
   void opened() override;
   bool press_Button(const plat::PointerEvent& event) override;
   std::shared_ptr<_obj> back_Screen() override;

@@ -30,8 +30,8 @@ bool check_object(const plat::Value& obj, int slot) {
   const int n = to_int(obj["hmp"]);
   const auto creatures = slot_string::creature_entries(obj, n);
   if (static_cast<int>(creatures.size()) != n)
-    return refuse(slot, "creature count " + std::to_string(n) + " with " + std::to_string(creatures.size()) +
-                            " creatures");
+    return refuse(slot,
+                  "creature count " + std::to_string(n) + " with " + std::to_string(creatures.size()) + " creatures");
   for (const slot_string::creature_entry& c : creatures) {
     const std::string who = "creature " + std::to_string(c.k) + " ";
     const int num = to_int(*c.num);
@@ -40,7 +40,8 @@ bool check_object(const plat::Value& obj, int slot) {
     if (!in_range(level, kLowestLevel, kHighestLevel))
       return refuse(slot, who + "level " + std::to_string(level) + " outside 1..100");
     const int count = to_int(*c.numMoves);
-    if (!in_range(count, 0, kMaxMoves)) return refuse(slot, who + "move count " + std::to_string(count) + " outside 0..4");
+    if (!in_range(count, 0, kMaxMoves))
+      return refuse(slot, who + "move count " + std::to_string(count) + " outside 0..4");
     for (int m = 0; m < count; ++m) {
       const int move = to_int(*c.moves[m]);
       if (!in_range(move, 0, finder_Attacks::TOTAL_MOVES))
