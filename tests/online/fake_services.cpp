@@ -177,13 +177,13 @@ struct FakeServices::Impl {
       --holding;
     }
     lock.unlock();
-    for (const auto& name : knob.drop)
-      answer.erase(std::remove_if(answer.begin(), answer.end(), [&](const auto& p) { return p.first == name; }),
-                   answer.end());
-    for (const auto& [name, value] : knob.set) {
-      answer.erase(std::remove_if(answer.begin(), answer.end(), [&](const auto& p) { return p.first == name; }),
-                   answer.end());
-      answer.emplace_back(name, value);
+    auto without = [&](const std::string& name) {
+      std::erase_if(answer, [&](const auto& p) { return p.first == name; });
+    };
+    for (const auto& name : knob.drop) without(name);
+    for (const auto& field : knob.set) {
+      without(field.first);
+      answer.push_back(field);
     }
     std::string body = plat::encode_form(answer);
     if (knob.pad_to > body.size() + 8) body += "&filler=" + std::string(knob.pad_to - body.size() - 8, 'x');

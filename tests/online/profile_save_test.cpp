@@ -16,7 +16,8 @@ class ProfileSaveTest : public OnlineTest {
   }
   // The record the local store keeps, and whether any value there holds the password.
   std::string stored_email() const {
-    const std::string* e = store_->get("onlineProfile")["email"].as_text();
+    const plat::Value record = store_->get("onlineProfile");
+    const std::string* e = record["email"].as_text();
     return e ? *e : "";
   }
   bool store_holds_password() const {
