@@ -61,7 +61,7 @@ std::optional<stored_login> read_Stored_Login() {
 
 bool has_Stored_Login() { return read_Stored_Login().has_value(); }
 
-bool write_Stored_Login(std::string_view email, std::string_view pass) {
+bool stage_Stored_Login(std::string_view email, std::string_view pass) {
     if (!plat::credentials().set(pass)) {
         plat::log("login: protected store refused the password; login not stored");
         return false;
@@ -69,7 +69,11 @@ bool write_Stored_Login(std::string_view email, std::string_view pass) {
     plat::Value::Object record;
     record.emplace("email", plat::Value(email));
     plat::store().set(kKey, plat::Value(std::move(record)));
-    return flush_or_log("storing the login");
+    return true;
+}
+
+bool write_Stored_Login(std::string_view email, std::string_view pass) {
+    return stage_Stored_Login(email, pass) && flush_or_log("storing the login");
 }
 
 bool forget_Stored_Login() {

@@ -22,6 +22,10 @@ bool has_Stored_Login();
 // changes.
 bool write_Stored_Login(std::string_view email, std::string_view pass);
 
+// The same without the flush, for a caller that commits the login with its own writes in
+// one flush. False (and a log line) when the protected store refused; nothing changes then.
+bool stage_Stored_Login(std::string_view email, std::string_view pass);
+
 // Removes the record and the protected entry. False (and a log line) when either failed.
 bool forget_Stored_Login();
 

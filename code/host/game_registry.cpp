@@ -1,6 +1,7 @@
 #include "host/game_registry.h"
 
 #include "moves/register_moves.h"
+#include "online/online_screens.h"
 #include "screens/selection_screens.h"
 
 // Each layer adds its own registration call here, in layer order.
@@ -9,6 +10,7 @@ namespace host {
 void register_game() {
   moves::register_moves();
   register_selection_screens();
+  register_online_screens();
 }
 
 }  // namespace host

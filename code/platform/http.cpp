@@ -250,6 +250,11 @@ bool ReplyBook::live(RequestId id) const {
   return std::any_of(replies_.begin(), replies_.end(), [&](const auto& p) { return p.first == id; });
 }
 
+size_t ReplyBook::answer_limit(RequestId id) const {
+  auto it = std::find_if(replies_.begin(), replies_.end(), [&](const auto& p) { return p.first == id; });
+  return it == replies_.end() ? kMaxAnswerBytes : it->second.max_answer_bytes;
+}
+
 void ReplyBook::answer(RequestId id, Answer answer) {
   if (live(id)) queued_.push_back({id, std::move(answer), {}});
 }
@@ -296,8 +301,9 @@ RequestId ScriptedHttp::post_form(std::string_view url, const Form& fields, Repl
 void ScriptedHttp::answer(RequestId id, Form fields) { book_.answer(id, Answer{std::move(fields)}); }
 
 void ScriptedHttp::answer_body(RequestId id, std::string_view body) {
-  if (body.size() > kMaxAnswerBytes) {
-    log("http: answer over 64 KiB");
+  const size_t limit = book_.answer_limit(id);
+  if (body.size() > limit) {
+    log("http: answer over " + std::to_string(limit / 1024) + " KiB");
     book_.fail(id, "answer too large");
     return;
   }

@@ -14,8 +14,8 @@
 //
 // Safety: only https (certificates and host names checked), except plain http to the
 // loopback addresses 127.0.0.0/8 and ::1. Any other address fails as an input/output
-// error. A status other than 2xx, a body over 64 KiB or a body that does not decode is an
-// input/output error too. Request bodies and passwords are never logged.
+// error. A status other than 2xx, a body over the request's limit (64 KiB unless the request
+// asks for more) or a body that does not decode is an input/output error too. Request bodies and passwords are never logged.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -66,6 +66,8 @@ struct Reply {
   std::function<void(const std::string& error)> on_error;
   // Held until one of the two callbacks has run (see Ownership above).
   std::shared_ptr<void> keep_alive;
+  // The largest answer body taken; a longer one is an input/output error.
+  size_t max_answer_bytes = kMaxAnswerBytes;
 };
 
 class Http {
@@ -87,6 +89,8 @@ class ReplyBook {
   RequestId add(Reply reply);
   void cancel(RequestId id);
   bool live(RequestId id) const;
+  // The answer limit of a live request (the default for any other).
+  size_t answer_limit(RequestId id) const;
   // Queues the outcome of a request for the next deliver().
   void answer(RequestId id, Answer answer);
   void fail(RequestId id, std::string error);

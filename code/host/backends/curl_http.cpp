@@ -19,6 +19,7 @@ struct Transfer {
   curl_slist* headers = nullptr;
   std::string log_url;
   std::string received;
+  size_t limit = plat::kMaxAnswerBytes;
   bool too_big = false;
   char error[CURL_ERROR_SIZE] = {};
 
@@ -32,7 +33,7 @@ struct Transfer {
 size_t on_data(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   size_t n = size * count;
-  if (t->received.size() + n > plat::kMaxAnswerBytes) {
+  if (t->received.size() + n > t->limit) {
     t->too_big = true;
     return 0;  // aborts the transfer
   }
@@ -88,7 +89,7 @@ struct CurlHttp::Impl {
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     std::string error;
     if (t.too_big || code == CURLE_FILESIZE_EXCEEDED) {
-      error = "answer over 64 KiB";
+      error = "answer over " + std::to_string(t.limit / 1024) + " KiB";
     } else if (code != CURLE_OK) {
       error = std::string(curl_easy_strerror(code));
       if (t.error[0]) error += std::string(": ") + t.error;
@@ -124,6 +125,7 @@ CurlHttp::~CurlHttp() {
 
 plat::RequestId CurlHttp::post_form(std::string_view url, const plat::Form& fields, plat::Reply reply) {
   Impl& m = *impl_;
+  const size_t limit = reply.max_answer_bytes;
   plat::RequestId id = m.book.add(std::move(reply));
   std::string log_url = plat::url_for_log(url);
   plat::UrlCheck check = plat::check_request_url(url);
@@ -133,6 +135,7 @@ plat::RequestId CurlHttp::post_form(std::string_view url, const plat::Form& fiel
   }
   auto t = std::make_unique<Transfer>();
   t->id = id;
+  t->limit = limit;
   t->log_url = log_url;
   t->url = curl_url();
   t->easy = curl_easy_init();
@@ -163,7 +166,7 @@ plat::RequestId CurlHttp::post_form(std::string_view url, const plat::Form& fiel
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
   curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(plat::kMaxAnswerBytes));
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit));
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, m.limits.connect_timeout_s);
   curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, m.limits.stall_timeout_s);
