@@ -106,8 +106,8 @@ void screen_Profile::back_Pressed() {
 
 std::shared_ptr<profile> screen_Profile::check_Profile(int slot, bool newGame, const std::string& name) {
   auto root = parent_Obj();
-  if (!root) {
-    plat::log("screen_Profile: no root to load slot " + std::to_string(slot) + " under");
+  if (!root || slot < 1 || slot > SLOTS) {
+    plat::log("screen_Profile: slot " + std::to_string(slot) + " cannot be loaded here");
     return nullptr;
   }
   if (newGame) {
