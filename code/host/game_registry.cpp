@@ -2,6 +2,7 @@
 
 #include "moves/register_moves.h"
 #include "online/online_screens.h"
+#include "screens/register_screens.h"
 #include "screens/selection_screens.h"
 
 // Each layer adds its own registration call here, in layer order.
@@ -9,6 +10,7 @@ namespace host {
 
 void register_game() {
   moves::register_moves();
+  screens::register_screens();
   register_selection_screens();
   register_online_screens();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/assets.h"
 #include "platform/log.h"
+#include "screens/popup_opening.h"
 #include "screens/screen_Options.h"
 
 popups_Delete_Data_Confirmation::popups_Delete_Data_Confirmation(const std::shared_ptr<screen_Options>& screen)
@@ -24,19 +25,8 @@ void popups_Delete_Data_Confirmation::remove_Me() {
   popups::remove_Me();
 }
 
-// Presses count from the opening's end on. Art without that label would leave the popup
-// impossible to close, so it counts as opened.
-bool popups_Delete_Data_Confirmation::opened() const {
-  int end = gfx->frame_of_label("end");
-  if (end == 0) {
-    plat::log("popups_Delete_Data_Confirmation: the art has no label end");
-    return true;
-  }
-  return gfx->current_frame() >= end;
-}
-
 bool popups_Delete_Data_Confirmation::mouse_Down(const plat::PointerEvent& event) {
-  if (!opened()) return false;
+  if (!popup_Has_Opened(*gfx, "popups_Delete_Data_Confirmation")) return false;
   auto* actual = gfx->child_as<plat::Clip>("actual");
   if (!actual) return false;
   auto pressed = [&](const char* button) { return child_Contains_Target(*actual, button, event); };

@@ -16,7 +16,4 @@ class popups_Delete_Data_Confirmation : public popups {
   void init() override;
   void remove_Me() override;
   bool mouse_Down(const plat::PointerEvent& event) override;
-
- private:
-  bool opened() const;
 };

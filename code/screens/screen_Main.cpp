@@ -4,6 +4,7 @@
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "screens/screen_Options.h"
+#include "screens/screen_Profile_Menu.h"
 #include "shell/audio_control.h"
 #include "shell/game_settings.h"
 
@@ -64,7 +65,11 @@ bool screen_Main::mouse_Down(const plat::PointerEvent& event) {
   auto pressed = [&](const char* button) { return child_Contains_Target(*gfx_BG, button, event); };
   auto root = parent_Obj();
   if (pressed("start_butt")) {
-    plat::log("screen_Main: start_butt: the profile menu is not part of this build yet");
+    if (!root) {
+      plat::log("screen_Main: no root to open the profile menu with");
+      return false;
+    }
+    send_Msg(Msg("change_Screen", make_obj<screen_Profile_Menu>(root)));
     return true;
   }
   if (pressed("blog_butt")) {

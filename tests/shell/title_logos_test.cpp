@@ -113,31 +113,24 @@ TEST_F(TitleTest, TheArtAndTheSponsorIntroFollowTheEditionAndTheFirstTitleOnly) 
   }
 }
 
-TEST_F(TitleTest, TheButtonsOpenTheirPagesOrTheOptionsAndStartOnlyLogs) {
+TEST_F(TitleTest, TheButtonsOpenTheirPagesOrTheOptions) {
   auto root = start_game();
   root->send_Msg(Msg("change_Screen", screen_Main::make(root)));
   auto t = std::static_pointer_cast<screen_Main>(root->currentFocus);
   struct Case {
     const char* button;
-    const char* link;  // none: opens no page
+    const char* link;
   };
   const std::vector<Case> cases = {{"blog_butt", game_settings::LINK_BLOG},
-                                   {"shiny_butt", game_settings::LINK_SHINY_EVENT},
-                                   {"start_butt", nullptr}};
+                                   {"shiny_butt", game_settings::LINK_SHINY_EVENT}};
   for (const auto& c : cases) {
     browser_->opened();
     size_t before = browser_->opened().size();
-    plat::LogCapture cap;
     tap(t->gfx_BG->child(c.button));
     EXPECT_EQ(root->currentFocus, t) << c.button;
-    if (c.link) {
-      ASSERT_EQ(browser_->opened().size(), before + 1) << c.button;
-      EXPECT_EQ(browser_->opened().back().url, game_settings::get(c.link));
-      EXPECT_FALSE(browser_->opened().back().new_window);
-    } else {
-      EXPECT_EQ(browser_->opened().size(), before);
-      EXPECT_TRUE(cap.contains("start_butt"));
-    }
+    ASSERT_EQ(browser_->opened().size(), before + 1) << c.button;
+    EXPECT_EQ(browser_->opened().back().url, game_settings::get(c.link));
+    EXPECT_FALSE(browser_->opened().back().new_window);
   }
   // A link that is set nowhere opens nothing and says so.
   game_settings::set(game_settings::LINK_BLOG, "");
