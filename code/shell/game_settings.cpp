@@ -81,6 +81,11 @@ std::string get(std::string_view name) {
   return {};
 }
 
+std::string get_Or(std::string_view name, std::string_view fallback) {
+  std::string value = get(name);
+  return value.empty() ? std::string(fallback) : value;
+}
+
 void set(std::string_view name, std::string value) { state().overrides[std::string(name)] = std::move(value); }
 
 void reload() {

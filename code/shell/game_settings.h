@@ -1,6 +1,6 @@
 #pragma once
-// The addresses the game reaches outside itself: the maker's server and the web pages it
-// opens in the browser. Each is an environment variable of the name below; one that is not
+// The addresses the game reaches outside itself (the maker's server and the web pages it
+// opens in the browser) and the two gift codes the device knows. Each is an environment variable of the name below; one that is not
 // set is read from the settings file ($ZORVEL_SETTINGS, else
 // $XDG_CONFIG_HOME/zorvel/settings.conf, else ~/.config/zorvel/settings.conf), whose lines
 // are `NAME = value` (blank lines and lines starting with # are skipped). None has a
@@ -18,8 +18,16 @@ inline constexpr const char* LINK_SPONSOR_1 = "ZORVEL_LINK_SPONSOR_1";      // t
 inline constexpr const char* LINK_SPONSOR_FIRM = "ZORVEL_LINK_SPONSOR_FIRM";
 inline constexpr const char* LINK_SHINY_EVENT = "ZORVEL_LINK_SHINY_EVENT";  // the shiny-event page
 
+// The two gift codes the device knows itself; unlike the addresses they have defaults.
+inline constexpr const char* GIFT_CODE_REFUSED = "ZORVEL_GIFT_CODE_REFUSED";  // refused at once
+inline constexpr const char* GIFT_CODE_LOCAL = "ZORVEL_GIFT_CODE_LOCAL";      // grants at once
+inline constexpr const char* GIFT_CODE_REFUSED_DEFAULT = "7096";
+inline constexpr const char* GIFT_CODE_LOCAL_DEFAULT = "t4wj9pzc";
+
 // The setting's value, "" when it is set nowhere.
 std::string get(std::string_view name);
+// The setting's value, `fallback` when it is set nowhere or empty.
+std::string get_Or(std::string_view name, std::string_view fallback);
 // Overrides a setting for the rest of the run (hosts and tests).
 void set(std::string_view name, std::string value);
 // Forgets the overrides and reads the file again on the next get.
