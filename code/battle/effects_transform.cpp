@@ -151,6 +151,9 @@ void effects_transform::remove_Me() {
   effects_simple_ani_wTimer::remove_Me();
   if (!applied_ || !h || !h->myProfile) return;
   applied_ = false;
+  // What was laid during the transformation gives back the copied form's state (a type copy
+  // its borrowed types) before the own species data comes back, so none of it survives.
+  h->end_All_Effects();
   profile_zorv& record = *h->myProfile;
   record.transformed = false;
   finder_Name_Cost::getNameAndCost(record);

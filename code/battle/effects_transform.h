@@ -54,8 +54,9 @@ class effects_do_flontok : public effects_simple_ani_wTimer {
 
 // The host (the user) takes the target's species, look and moves while it lasts: the
 // record's `t` fields and `transformed`, the species data of `tnum`, a new sprite and the
-// move of `tmoveSelected`. Its host's `init` ends every other effect on the host, at the
-// start and at the end. A host already transformed ends that transformation first.
+// move of `tmoveSelected`. Its host's `init` ends every other effect on the host at the
+// start; at the end they are ended before the own species data is loaded again. A host
+// already transformed ends that transformation first.
 class effects_transform : public effects_simple_ani_wTimer {
  public:
   effects_transform(const std::shared_ptr<zorv>& target, const std::shared_ptr<zorv>& user, int steps);
