@@ -245,5 +245,84 @@ TEST_F(EveryKind, EachKindIsFoundAsItselfAndAsNoOtherKind) {
   }
 }
 
+using MarkerRules = Markers;
+
+TEST_F(MarkerRules, ARaisePastTheDamageBoundStillComesOffExactly) {
+  auto z = walker(species(T::DUSKEL));
+  z->myProfile->mod_Defense = 4;
+  auto raise = lay<effects_Increase_Defense>(z, z, 360);
+  EXPECT_EQ(z->myProfile->mod_Defense, 16);
+  raise->remove_Me();
+  EXPECT_EQ(z->myProfile->mod_Defense, 4);
+}
+
+// The lowered chance writes back what it saved; a raise or a second lower overlapping it
+// must not leave the record changed once all have ended.
+TEST_F(MarkerRules, OverlappingCriticalChanceMarkersLeaveTheChanceAsItWas) {
+  auto z = walker(species(T::DUSKEL));
+  double& crit = z->myProfile->crit_Chance;
+  auto low = lay<effects_Lower_Crit>(z, z, 360);
+  auto high = lay<effects_Increase_Crit>(z, z, 792);
+  EXPECT_EQ(crit, 0);
+  low->remove_Me();
+  EXPECT_EQ(crit, 24) << "the raise still on";
+  high->remove_Me();
+  EXPECT_EQ(crit, 6);
+
+  high = lay<effects_Increase_Crit>(z, z, 792);
+  low = lay<effects_Lower_Crit>(z, z, 360);
+  auto second = lay<effects_Lower_Crit>(z, z, 360);
+  high->remove_Me();
+  low->remove_Me();
+  EXPECT_EQ(crit, 0) << "one lower still on";
+  second->remove_Me();
+  EXPECT_EQ(crit, 6);
+}
+
+TEST_F(MarkerRules, TheDecoyBobsEveryThirdStepAndCountsForItsVariant) {
+  auto z = walker(species(T::DUSKEL));
+  auto decoy = lay<effects_skimas>(z, z, 180);
+  EXPECT_EQ(z->check_Effects<effects_serzak>(), decoy);
+  std::vector<double> heights;
+  for (int f = 0; f < 9; ++f) {
+    z->run_Effects();
+    heights.push_back(z->gfx->y);
+  }
+  EXPECT_EQ(heights, (std::vector<double>{0, 0, -10, -10, -10, 0, 0, 0, -10}));
+  decoy->remove_Me();
+  EXPECT_EQ(z->gfx->y, 0);
+}
+
+TEST_F(MarkerRules, TheLiftedCopyRisesThirtyPixelsOverFourSteps) {
+  auto z = walker(species(T::DUSKEL));
+  auto lift = lay<effects_hit_telekinesis>(z, z, 90);
+  ASSERT_TRUE(lift->enemyGfx);
+  std::vector<double> heights;
+  for (int f = 0; f < 5; ++f) {
+    z->run_Effects();
+    heights.push_back(lift->enemyGfx->y);
+  }
+  EXPECT_EQ(heights, (std::vector<double>{-12, -21, -27, -30, -30}));
+  EXPECT_EQ(lift->enemyGfx->color.is_identity(), false);
+}
+
+TEST_F(MarkerRules, AShrunkBossIsAtSizeOneAfterwards) {
+  auto z = walker(species(T::DUSKEL));
+  z->gfx->scale_x = z->gfx->scale_y = 1.5;
+  auto shrink = lay<effects_minimize>(z, z, 180);
+  EXPECT_EQ(z->gfx->scale_x, 0.5);
+  shrink->remove_Me();
+  EXPECT_EQ(z->gfx->scale_x, 1);
+  EXPECT_EQ(z->gfx->scale_y, 1);
+}
+
+TEST_F(MarkerRules, TheDisableFlagIsClearedByTheEndEvenWhenSetBefore) {
+  auto z = walker(species(T::DUSKEL));
+  z->disabled = true;
+  auto off = lay<effects_Disabled>(z, z, 72);
+  EXPECT_EQ(frames_Until_Gone(*z, off), 73);
+  EXPECT_FALSE(z->disabled);
+}
+
 }  // namespace
 }  // namespace battle_test
