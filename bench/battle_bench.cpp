@@ -55,7 +55,7 @@ void add_mix(const std::shared_ptr<zorv>& z) {
     c->stop();
     return c;
   };
-  z->add_Effect(make_effect<effects_Reflect>(z, nullptr, kLong));
+  z->add_Effect(make_effect<effects_Reflect>(z, kLong));
   z->add_Effect(make_effect<effects_color_Change>(z, 0xff3300u, 0.4, kLong));
   z->add_Effect(make_effect<effects_simple_ani>(z, stopped()));
   z->add_Effect(make_effect<effects_simple_ani_wSpin>(z, stopped()));

@@ -119,7 +119,7 @@ TEST_F(Field, ReflectHalvesPhysicalDamageOnlyAfterTheCriticalRoll) {
   auto userRec = record(10, 49, 49, {T::NORMAL});
   auto user = creature(userRec, 0, 0, false);
   auto target = creature();
-  target->add_Effect(make_effect<effects_Reflect>(target, nullptr, 90));
+  target->add_Effect(make_effect<effects_Reflect>(target, 90));
   auto physical = make_attack<test_Move>(user, T::NORMAL, 50, true);
   auto special = make_attack<test_Move>(user, T::NORMAL, 50, false);
 
@@ -175,10 +175,10 @@ TEST_P(Weakness, Markers) {
   auto target = creature(targetRec);
   for (const auto& m : c.markers) {
     std::shared_ptr<effects> e;
-    if (m == "telekinesis") e = make_effect<effects_hit_telekinesis>(target, nullptr, 90);
-    if (m == "kregelk") e = make_effect<effects_kregelk>(target, nullptr, 360);
-    if (m == "prarin") e = make_effect<effects_prarin>(target, nullptr, 360);
-    if (m == "gravity") e = make_effect<effects_gravity>(target, nullptr, 360);
+    if (m == "telekinesis") e = make_effect<effects_hit_telekinesis>(target, 90);
+    if (m == "kregelk") e = make_effect<effects_kregelk>(target, 360);
+    if (m == "prarin") e = make_effect<effects_prarin>(target, 360);
+    if (m == "gravity") e = make_effect<effects_gravity>(target, 360);
     target->add_Effect(e);
   }
   auto move = make_attack<test_Move>(user, c.moveType);

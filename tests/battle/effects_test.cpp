@@ -93,7 +93,7 @@ TEST_F(Field, RemoveEffectOfAnUnlistedEffectOnlyLogs) {
 TEST_F(Field, CheckEffectsFindsDerivedKinds) {
   auto z = creature();
   EXPECT_EQ(z->check_Effects<effects_Reflect>(), nullptr);
-  auto reflect = make_effect<effects_Reflect>(z, nullptr, 90);
+  auto reflect = make_effect<effects_Reflect>(z, 90);
   z->add_Effect(make_effect<effects_color_Change>(z, 0xff0000u, 0.5, 5));
   z->add_Effect(reflect);
   EXPECT_EQ(z->check_Effects<effects_simple_ani_wTimer>(), reflect);
