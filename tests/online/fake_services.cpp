@@ -247,6 +247,13 @@ std::optional<Account> FakeServices::account(const std::string& email) const {
   return it->second;
 }
 
+void FakeServices::set_achievements(const std::string& email, const std::string& ach1, bool reward) {
+  std::lock_guard<std::mutex> lock(impl_->mu);
+  Account& a = impl_->accounts[email];
+  a.ach1 = ach1;
+  a.reward = reward;
+}
+
 void FakeServices::add_code(const std::string& code, const std::string& type, const std::string& use_reason) {
   std::lock_guard<std::mutex> lock(impl_->mu);
   impl_->codes[code] = {type, use_reason, false};

@@ -68,6 +68,8 @@ class FakeServices {
 
   void add_account(const std::string& email, const std::string& pass, std::array<std::string, 3> info = {});
   std::optional<Account> account(const std::string& email) const;
+  // What the achievements service holds for an account: its marks and whether a reward waits.
+  void set_achievements(const std::string& email, const std::string& ach1, bool reward);
   // A gift code: what "check" answers as `Type`, and the `Reason` of its "use".
   void add_code(const std::string& code, const std::string& type, const std::string& use_reason);
   std::vector<Captured> requests() const;
