@@ -2,6 +2,7 @@
 
 #include "moves/register_moves.h"
 #include "online/online_screens.h"
+#include "screens/creature_screens.h"
 #include "screens/register_screens.h"
 #include "screens/selection_screens.h"
 
@@ -12,6 +13,7 @@ void register_game() {
   moves::register_moves();
   screens::register_screens();
   register_selection_screens();
+  register_creature_screens();
   register_online_screens();
 }
 
