@@ -159,12 +159,15 @@ TEST(WindowHost, WithoutADisplayItSaysSoAndFails) {
     env.set("DISPLAY", nullptr);
     env.set("WAYLAND_DISPLAY", nullptr);
     env.set("SDL_VIDEODRIVER", c.driver);
+    env.set("XDG_RUNTIME_DIR", nullptr);  // nor a Wayland socket to look for
     host::WindowOptions o;
     o.real_services = false;
+    window_testing::StderrCapture err;
     auto r = host::run_window(o);
+    EXPECT_EQ(err.foreign_lines(), "") << "only the game's own lines";
     EXPECT_NE(r.exit_code, 0);
     EXPECT_NE(r.error.find("no display found"), std::string::npos) << r.error;
-    EXPECT_NE(r.error.find("xvfb-run"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("tools/run"), std::string::npos) << r.error;
     EXPECT_EQ(r.frames, 0);
   }
 }

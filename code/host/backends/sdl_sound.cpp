@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/error.h>
 
 #include <algorithm>
 #include <cmath>
@@ -159,10 +160,19 @@ class SdlSoundAsset final : public plat::Sound {
   int length_;
 };
 
+// ALSA prints its own lines for every step of a failed open (no card, no such device);
+// while the device is probed the game's one line about it is enough.
+void quiet_alsa(const char*, int, const char*, int, const char*, ...) {}
+struct QuietAlsa {
+  QuietAlsa() { snd_lib_error_set_handler(quiet_alsa); }
+  ~QuietAlsa() { snd_lib_error_set_handler(nullptr); }
+};
+
 }  // namespace
 
 SdlSound::SdlSound(Lookup lookup, int mixing_channels)
     : device_(std::make_shared<Device>()), lookup_(std::move(lookup)) {
+  QuietAlsa quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     plat::log(std::string("sound: no audio (") + SDL_GetError() + "); every sound plays silently");
     return;
