@@ -1,6 +1,7 @@
 // The window host as a whole: screenshots, the PNG files they make, leaving without a
 // display, and the test scene it shows until the game's root is registered.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -38,7 +39,7 @@ struct Decoded {
   }
 };
 
-// Reads back what the writer makes (stored deflate blocks only), checking every checksum.
+// Reads back what the writer makes, checking every checksum.
 std::optional<Decoded> decode_png(const std::vector<uint8_t>& png, std::string& why) {
   const uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   if (png.size() < 8 || !std::equal(sig, sig + 8, png.begin())) return why = "signature", std::nullopt;
@@ -49,7 +50,7 @@ std::optional<Decoded> decode_png(const std::vector<uint8_t>& png, std::string& 
     uint32_t len = be32(png, at);
     if (at + 12 + len > png.size()) return why = "chunk past the end", std::nullopt;
     std::string type(png.begin() + static_cast<long>(at + 4), png.begin() + static_cast<long>(at + 8));
-    if (host::png_crc32(png.data() + at + 4, len + 4) != be32(png, at + 8 + len)) return why = "crc of " + type, std::nullopt;
+    if (crc32(0, png.data() + at + 4, len + 4) != be32(png, at + 8 + len)) return why = "crc of " + type, std::nullopt;
     const uint8_t* data = png.data() + at + 8;
     if (type == "IHDR") {
       d.width = static_cast<int>(be32(png, at + 8));
@@ -62,21 +63,13 @@ std::optional<Decoded> decode_png(const std::vector<uint8_t>& png, std::string& 
     }
     at += 12 + len;
   }
-  if (!ended || z.size() < 6 || z[0] != 0x78) return why = "zlib stream", std::nullopt;
-  std::vector<uint8_t> raw;
-  size_t at = 2;
-  for (bool last = false; !last;) {
-    if (at + 5 > z.size()) return why = "short block", std::nullopt;
-    last = z[at] & 1;
-    if ((z[at] >> 1) != 0) return why = "not a stored block", std::nullopt;
-    size_t len = z[at + 1] | z[at + 2] << 8, nlen = z[at + 3] | z[at + 4] << 8;
-    if ((len ^ 0xffff) != nlen || at + 5 + len > z.size()) return why = "block length", std::nullopt;
-    raw.insert(raw.end(), z.begin() + static_cast<long>(at + 5), z.begin() + static_cast<long>(at + 5 + len));
-    at += 5 + len;
-  }
-  if (at + 4 > z.size() || host::adler32(raw.data(), raw.size()) != be32(z, at)) return why = "adler", std::nullopt;
+  if (!ended) return why = "no end", std::nullopt;
   size_t row = static_cast<size_t>(d.width) * 3;
-  if (raw.size() != (row + 1) * static_cast<size_t>(d.height)) return why = "image size", std::nullopt;
+  std::vector<uint8_t> raw((row + 1) * static_cast<size_t>(d.height) + 1);
+  uLongf raw_size = raw.size();
+  if (uncompress(raw.data(), &raw_size, z.data(), static_cast<uLong>(z.size())) != Z_OK)
+    return why = "zlib stream", std::nullopt;
+  if (raw_size != raw.size() - 1) return why = "image size", std::nullopt;
   for (int y = 0; y < d.height; ++y) {
     if (raw[static_cast<size_t>(y) * (row + 1)] != 0) return why = "filter", std::nullopt;
     auto from = raw.begin() + static_cast<long>(static_cast<size_t>(y) * (row + 1) + 1);
@@ -90,17 +83,10 @@ std::vector<uint8_t> read_file(const std::filesystem::path& p) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(Png, ChecksumsMatchTheirKnownValues) {
-  const std::string digits = "123456789", wiki = "Wikipedia";
-  EXPECT_EQ(host::png_crc32(reinterpret_cast<const uint8_t*>(digits.data()), digits.size()), 0xCBF43926u);
-  EXPECT_EQ(host::adler32(reinterpret_cast<const uint8_t*>(wiki.data()), wiki.size()), 0x11E60398u);
-}
-
 TEST(Png, ImagesRoundTripThroughTheFile) {
   struct Case {
     int w, h;
   };
-  // The large one spans several stored blocks.
   for (auto [w, h] : std::vector<Case>{{1, 1}, {3, 2}, {300, 200}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     std::vector<uint8_t> rgb(static_cast<size_t>(w * h * 3));
@@ -211,6 +197,8 @@ TEST(WindowHost, ScreenshotWritesTheFrameAfterTheLogicRanOncePerFrame) {
   ASSERT_EQ(png->height, 480);
   EXPECT_EQ(png->at(725, 420), 0x00ff00u);
   EXPECT_EQ(png->at(690, 420), 0xffffffu);
+  // A frame of flat shapes deflates to a few kilobytes, not the 1.1 MB of its pixels.
+  EXPECT_LT(std::filesystem::file_size(o.screenshot), 50'000u);
 }
 
 TEST(TestScene, ItsButtonReachesTheLogicAndPlaysItsParts) {
