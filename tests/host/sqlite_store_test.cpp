@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/log.h"
 #include "scratch.h"
@@ -213,6 +214,51 @@ TEST(SqliteStore, AFailedFlushIsReportedLoggedAndKeptForTheNext) {
   ASSERT_TRUE(other.exec("COMMIT"));
   EXPECT_TRUE(s.flush());
   EXPECT_EQ(plat::decode_value(other.text("SELECT value FROM vantrel WHERE key='a'")), Value(2));
+}
+
+// A file deleted or moved behind the store's back is written anew from what the store holds;
+// where that cannot be done the flush fails, never claiming data that is not on disk.
+TEST(SqliteStore, AFileGoneWhileOpenIsWrittenAnewOrTheFlushFails) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& folder, const fs::path& file)> take;
+    bool saved;
+  };
+  const std::vector<Case> cases = {
+      {"deleted", [](auto&, const fs::path& f) { fs::remove(f); }, true},
+      {"renamed", [](auto&, const fs::path& f) { fs::rename(f, f.string() + ".old"); }, true},
+      {"folder deleted", [](const fs::path& d, auto&) { fs::remove_all(d); }, true},
+      {"folder replaced by a file", [](const fs::path& d, auto&) {
+         fs::remove_all(d);
+         testing_support::write_file(d, "x");
+       }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    auto folder = dir / "data";
+    auto path = folder / "vantrel.db";
+    {
+      SqliteStore s(path);
+      s.set("before", 1);
+      ASSERT_TRUE(s.flush());
+      c.take(folder, path);
+      s.set("after", 2);
+      plat::LogCapture cap;
+      EXPECT_EQ(s.flush(), c.saved);
+      EXPECT_TRUE(cap.contains("deleted or moved")) << c.what;
+      if (!c.saved) {
+        EXPECT_TRUE(cap.contains("flush failed"));
+      }
+      EXPECT_EQ(s.get("before"), Value(1));
+      EXPECT_EQ(s.flush(), c.saved) << "and the next flush says the same";
+    }
+    if (!c.saved) continue;
+    SqliteStore again(path);
+    EXPECT_EQ(again.get("before"), Value(1));
+    EXPECT_EQ(again.get("after"), Value(2));
+  }
 }
 
 TEST(SqliteStore, WithNoUsablePlaceItRunsInMemoryAndEveryFlushFails) {
