@@ -261,6 +261,36 @@ TEST(SqliteStore, AFileGoneWhileOpenIsWrittenAnewOrTheFlushFails) {
   }
 }
 
+// What the store takes it can read back after a restart; a value nested deeper than that is
+// refused when set, and the key keeps what it held.
+TEST(SqliteStore, AValueTooDeepToReadBackIsRefusedWhenSet) {
+  auto nested = [](int depth) {
+    Value v = "bottom";
+    for (int i = 0; i < depth; ++i) v = i % 2 ? Value(Value::List{v}) : Value(Value::Object{{"in", v}});
+    return v;
+  };
+  TempDir dir;
+  auto path = dir / "vantrel.db";
+  {
+    SqliteStore s(path);
+    s.set("deepest", nested(plat::kMaxValueDepth));
+    s.set("too_deep", "old");
+    plat::LogCapture cap;
+    s.set("too_deep", nested(plat::kMaxValueDepth + 1));
+    EXPECT_TRUE(cap.contains("nested deeper than 200 levels"));
+    EXPECT_EQ(s.get("too_deep"), Value("old"));
+    ASSERT_TRUE(s.flush());
+  }
+  plat::LogCapture cap;
+  SqliteStore again(path);
+  EXPECT_EQ(again.get("deepest"), nested(plat::kMaxValueDepth));
+  EXPECT_EQ(again.get("too_deep"), Value("old"));
+  EXPECT_FALSE(cap.contains("cannot be decoded"));
+  plat::MemoryStore memory;
+  memory.set("too_deep", nested(plat::kMaxValueDepth + 1));
+  EXPECT_FALSE(memory.has("too_deep")) << "the memory store refuses it too";
+}
+
 TEST(SqliteStore, WithNoUsablePlaceItRunsInMemoryAndEveryFlushFails) {
   TempDir dir;
   testing_support::write_file(dir / "not-a-folder", "x");

@@ -240,6 +240,7 @@ plat::Value SqliteStore::get(std::string_view key) const {
 bool SqliteStore::has(std::string_view key) const { return data_.find(key) != data_.end(); }
 
 void SqliteStore::set(std::string_view key, plat::Value value) {
+  if (!plat::storable(key, value)) return;
   data_.insert_or_assign(std::string(key), value);
   if (auto it = undecodable_.find(key); it != undecodable_.end()) undecodable_.erase(it);
   pending_.insert_or_assign(std::string(key), std::move(value));
