@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/asset_check.h"
@@ -20,6 +22,7 @@
 #include "platform/log.h"
 #include "platform/stage.h"
 #include "platform/text_field.h"
+#include "platform/timer.h"
 #include "test_support.h"
 #include "window_support.h"
 
@@ -199,6 +202,38 @@ TEST(WindowHost, ScreenshotWritesTheFrameAfterTheLogicRanOncePerFrame) {
   EXPECT_EQ(png->at(690, 420), 0xffffffu);
   // A frame of flat shapes deflates to a few kilobytes, not the 1.1 MB of its pixels.
   EXPECT_LT(std::filesystem::file_size(o.screenshot), 50'000u);
+}
+
+// A frame that stalls (here for 400 ms) is not caught up: the next frames' timers fire a
+// few frames' worth of periods, not one for every period missed.
+TEST(WindowHost, AfterAStallTheGameClockMovesOnlyAFewFramesWorth) {
+  Env env;
+  env.set("SDL_VIDEODRIVER", "dummy");
+  auto per_frame = std::make_shared<std::vector<int>>();
+  std::shared_ptr<plat::Timer> timer;
+  host::set_root_factory([&] {
+    timer = plat::Timer::create(5);
+    timer->on_tick = [=] { ++per_frame->back(); };
+    timer->start();
+    plat::stage().on_frame = [=] {
+      if (per_frame->size() == 3) std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      if (per_frame->size() == 8) plat::stage().request_exit();
+      per_frame->push_back(0);
+    };
+    per_frame->push_back(0);
+    return std::make_shared<plat::DisplayObject>();
+  });
+  host::WindowOptions o;
+  o.fps = 60;
+  o.real_services = false;
+  o.assets_dir = testing_support::TempDir().path().string();
+  auto r = host::run_window(o);
+  host::set_root_factory(nullptr);
+  timer.reset();
+  ASSERT_EQ(r.exit_code, 0) << r.error;
+  ASSERT_GE(per_frame->size(), 8u);
+  // Three frames of 16.7 ms at most: ten periods of 5 ms, and one for rounding.
+  for (size_t f = 0; f < per_frame->size(); ++f) EXPECT_LE((*per_frame)[f], 11) << "frame " << f;
 }
 
 TEST(TestScene, ItsButtonReachesTheLogicAndPlaysItsParts) {

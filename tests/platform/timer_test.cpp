@@ -198,6 +198,37 @@ TEST_F(TimerTest, OneShotAndDroppedTimersNeverCallBack) {
   EXPECT_EQ(ticks, 2);
 }
 
+// After a stall the window host's clock moves a few frames' worth, so a repeating timer
+// fires a few times, not once for every missed period; the headless clock stays exact.
+TEST_F(TimerTest, AStallIsNotCaughtUpOnTheFrameClockButIsHeadless) {
+  auto frame_clock = std::make_shared<plat::FrameClock>(100);
+  frame_clock->step_to(0);
+  plat::set_clock(frame_clock);
+  auto t = plat::Timer::create(10);
+  int fired = 0;
+  t->on_tick = [&] { ++fired; };
+  t->start();
+  struct Step {
+    int64_t real;
+    int64_t game;
+  };
+  for (auto [real, game] : std::vector<Step>{{33, 33}, {66, 66}, {10'066, 166}, {10'099, 199}, {5'000, 199}}) {
+    fired = 0;
+    frame_clock->step_to(real);
+    plat::run_due_timers();
+    EXPECT_EQ(frame_clock->now_ms(), game) << real;
+    EXPECT_LE(fired, 10) << real;
+  }
+  auto manual = std::make_shared<plat::ManualClock>();  // the headless host's kind
+  plat::set_clock(manual);
+  fired = 0;
+  t->stop();
+  t->start();
+  manual->advance(10'000);
+  plat::run_due_timers();
+  EXPECT_EQ(fired, 1000);
+}
+
 TEST_F(TimerTest, DeferredReleaseKeepsObjectsUntilTheDispatchReturns) {
   auto obj = std::make_shared<int>(7);
   std::weak_ptr<int> w = obj;

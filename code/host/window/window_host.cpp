@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <memory>
 
 #include "host/headless.h"
@@ -22,6 +23,8 @@
 
 namespace host {
 namespace {
+
+constexpr double kCatchUpFrames = 3;
 
 double now_ms() {
   static const double per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
@@ -93,7 +96,11 @@ WindowResult run_window(const WindowOptions& options) {
   plat::log(std::string("window: ") + std::to_string(fps) + " frames a second, renderer " +
             (info.name ? info.name : "?"));
 
-  plat::set_clock(std::make_shared<plat::SystemClock>());
+  const double period = 1000.0 / fps;
+  // A frame may run late by a few frames' worth and still keep time; past that, the game
+  // resumes where it stopped.
+  auto clock = std::make_shared<plat::FrameClock>(static_cast<int64_t>(std::ceil(kCatchUpFrames * period)));
+  plat::set_clock(clock);
   plat::stage().reset();
   plat::assets().clear();
   plat::assets().load_folder(assets_folder(options.assets_dir));
@@ -106,7 +113,6 @@ WindowResult run_window(const WindowOptions& options) {
     auto& stage = plat::stage();
     stage.root().add_child(make_root());
 
-    const double period = 1000.0 / fps;
     double next = now_ms();
     bool running = true;
     bool awake = false;
@@ -133,6 +139,7 @@ WindowResult run_window(const WindowOptions& options) {
       next += period;
       if (t - next > period) next = t + period;
 
+      clock->step();
       step_frame();
       ++result.frames;
       if (stage.keep_awake() != awake) {
