@@ -39,10 +39,10 @@ std::vector<uint8_t> encode_png(int width, int height, const std::vector<uint8_t
     raw.insert(raw.end(), from, from + static_cast<long>(row));
   }
 
-  // Filter 0 and the default level: the stage's flat areas already deflate to next to nothing.
+  // Filter 0 and the fastest level: the stage's flat areas deflate to next to nothing anyway.
   uLongf z_size = compressBound(static_cast<uLong>(raw.size()));
   std::vector<uint8_t> z(z_size);
-  if (compress2(z.data(), &z_size, raw.data(), static_cast<uLong>(raw.size()), Z_DEFAULT_COMPRESSION) != Z_OK) {
+  if (compress2(z.data(), &z_size, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK) {
     plat::log("png: cannot compress an image of " + std::to_string(width) + " x " + std::to_string(height));
     return {};
   }
