@@ -1,12 +1,29 @@
 // Drawing one frame of a field-sized tree (300 clips) into the offscreen software renderer.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "field_scene.h"
 #include "host/window/offscreen.h"
 #include "platform/clip.h"
 #include "platform/clock.h"
 #include "platform/dissolve.h"
 #include "platform/stage.h"
+
+// Every heap allocation of the program is counted, to report allocations per frame.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<long> g_allocations{0};
+}
+void* operator new(std::size_t n) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -18,11 +35,15 @@ void BM_DrawField(benchmark::State& state) {
     state.SkipWithError("no offscreen renderer");
     return;
   }
+  frame.draw(plat::stage().root());  // the first frame fills the caches
+  long before = g_allocations.load();
   for (auto _ : state) {
     // The walkers animate, as they would on the field.
     plat::advance_timelines(plat::stage().root());
     frame.draw(plat::stage().root());
   }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
   state.counters["clips"] = static_cast<double>(field.clips());
   state.counters["triangles"] = static_cast<double>(frame.renderer().stats().triangles);
   plat::stage().reset();

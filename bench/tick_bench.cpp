@@ -35,3 +35,17 @@ void BM_HeadlessTick(benchmark::State& state) {
 BENCHMARK(BM_HeadlessTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// One range test of a tower against a walker: both under the map, neither rotated.
+void BM_HitTestObject(benchmark::State& state) {
+  host::Headless h(host::HostOptions{30, "", false});
+  auto field = bench_field::build(h.stage().root());
+  auto* range = field.towers[3]->child("range");
+  long hits = 0;
+  size_t i = 0;
+  for (auto _ : state) {
+    if (range->hit_test_object(*field.walkers[i++ % field.walkers.size()])) ++hits;
+  }
+  benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(BM_HitTestObject);

@@ -166,22 +166,33 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
     }
     zorvList.clear();
     latestID = 0;
+    // A field that is present but no number reads as 0, like the rules say, and counts as a
+    // repair, so the original is kept before the next save writes the 0.
+    auto number = [&](const plat::Value& v, const std::string& what) {
+        if (!v.is_none() && !slot_string::reads_as_number(v)) {
+            plat::log(where + what + " " + slot_string::shown(v) + " is no number; read as 0");
+            repaired = true;
+        }
+        return to_int(v);
+    };
 
-    int n = to_int(slot["hmp"]);
+    int n = number(slot["hmp"], "creature count");
     if (n < 0) {
         plat::log(where + "creature count " + std::to_string(n) + " read as 0");
         repaired = true;
         n = 0;
     }
     if (n != 0) {
-        currentVersion = to_int(slot["ver"]);
-        levelUnlocked = to_int(slot["unlocked"]);
-        lastLevelVisited = to_int(slot["levelAttempted"]);
-        clevelCompleted = to_int(slot["CLevelCompleted"]);
-        money = to_int(slot["money"]);
+        currentVersion = number(slot["ver"], "edition");
+        levelUnlocked = number(slot["unlocked"], "levels unlocked");
+        lastLevelVisited = number(slot["levelAttempted"], "last level");
+        clevelCompleted = number(slot["CLevelCompleted"], "challenge levels won");
+        money = number(slot["money"], "money");
         const std::string flags = slot_string::to_text(slot["CLevel1CodeUsed"]);
         clevel1CodeUsed = flags.empty() ? "0" : flags;
-        badges = slot.has("badges") && !slot["badges"].is_none() ? to_int(slot["badges"]) : 0;
+        // No badges may also be an empty text.
+        const plat::Value& b = slot["badges"];
+        badges = b.is_text() && b.as_text()->empty() ? 0 : number(b, "badges");
     } else {
         // An empty collection loads like a fresh slot, name and items apart.
         currentVersion = 0;
@@ -194,7 +205,7 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
     }
 
     inventory.clear();
-    const int items = to_int(slot["numInv"]);
+    const int items = number(slot["numInv"], "item count");
     if (items != 0) {
         const plat::Value& inv = slot["Inv"];
         const std::vector<int> held = slot_string::item_indices(inv, items);
@@ -204,7 +215,7 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
             repaired = true;
         }
         for (int j : held) {
-            const int id = to_int(inv[slot_string::inv_key(j)]);
+            const int id = number(inv[slot_string::inv_key(j)], "item " + std::to_string(j));
             if (id < kFirstItem || id > kLastItem) {
                 plat::log(where + "item " + std::to_string(id) + " is no item; dropped");
                 repaired = true;
@@ -225,25 +236,27 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
     }
     for (const slot_string::creature_entry& c : creatures) {
         const int k = c.k;
+        const std::string creature = "creature " + std::to_string(k);
+        const std::string who = where + creature;
         auto rec = std::make_shared<profile_zorv>();
-        rec->id = to_int(*c.id);
-        rec->num = to_int(*c.num);
-        rec->level = to_int(*c.lvl);
-        rec->experience = to_int(*c.exp);
+        rec->id = number(*c.id, creature + " id");
+        rec->num = number(*c.num, creature + " species");
+        rec->level = number(*c.lvl, creature + " level");
+        rec->experience = number(*c.exp, creature + " experience");
         rec->shiny = slot_string::to_bool(*c.shiny);
-        const int count = to_int(*c.numMoves);
+        const int count = number(*c.numMoves, creature + " move count");
         std::array<int, kMaxMoves> stored{};
-        for (int m = 0; m < std::min(count, kMaxMoves); ++m) stored[m] = to_int(*c.moves[m]);
-        const int selected = to_int(*c.moveSel);
+        for (int m = 0; m < std::min(count, kMaxMoves); ++m)
+            stored[m] = number(*c.moves[m], creature + " move " + std::to_string(m + 1));
+        const int selected = number(*c.moveSel, creature + " selected move");
 
-        const std::string who = where + "creature " + std::to_string(k);
         if (find_species_row(rec->num) == nullptr) {
             plat::log(who + " is species " + std::to_string(rec->num) + ", which has no row; left out");
             repaired = true;
             continue;
         }
-        if (rec->level < 1 || rec->level > MAX_LEVEL) {
-            const int level = std::clamp(rec->level, 1, MAX_LEVEL);
+        if (rec->level < 1 || rec->level > MAX_RECORD_LEVEL) {
+            const int level = std::clamp(rec->level, 1, MAX_RECORD_LEVEL);
             plat::log(who + " level " + std::to_string(rec->level) + " clamped to " + std::to_string(level));
             rec->level = level;
             repaired = true;

@@ -233,6 +233,18 @@ int to_int(const plat::Value& v) {
     return 0;
 }
 
+bool reads_as_number(const plat::Value& v) {
+    if (auto n = v.as_number()) return !std::isnan(*n);
+    if (const auto* t = v.as_text()) return parse_number(*t).has_value();
+    return v.is_bool();
+}
+
+std::string shown(const plat::Value& v) {
+    if (const auto* t = v.as_text()) return "'" + t->substr(0, 16) + (t->size() > 16 ? "...'" : "'");
+    if (v.is_number() || v.is_bool()) return to_text(v);
+    return std::string("a ") + plat::kind_name(v.kind());
+}
+
 bool to_bool(const plat::Value& v) {
     if (auto b = v.as_bool()) return *b;
     return to_int(v) != 0;
@@ -274,7 +286,13 @@ read_result read(std::string_view text, int slot) {
     put_text("levelAttempted", f.next());
     put_text("ver", f.next());
 
-    int n = count_of(f.next());
+    // A count that is no number reads as 0; the string is not written back the same then.
+    auto count = [&](std::optional<std::string_view> field, const std::string& what) {
+        if (field && !parse_number(*field))
+            repair(what + " '" + std::string(field->substr(0, 16)) + "' is no number; read as 0");
+        return count_of(field);
+    };
+    int n = count(f.next(), "creature count");
     if (n < 0) {
         repair("creature count " + std::to_string(n) + " read as 0");
         n = 0;
@@ -288,7 +306,7 @@ read_result read(std::string_view text, int slot) {
         put_text(zv_key(k, "_num"), f.next());
         put_text(zv_key(k, "_lvl"), f.next());
         put_text(zv_key(k, "_exp"), f.next());
-        const int m = count_of(f.next());
+        const int m = count(f.next(), "creature " + std::to_string(k) + " move count");
         const auto shiny = f.next();
         if (shiny) {
             const int s = count_of(shiny);
@@ -321,7 +339,7 @@ read_result read(std::string_view text, int slot) {
     if (found < n) repair("creature count " + std::to_string(n) + ", only " + std::to_string(found) + " present");
     obj.insert_or_assign("hmp", plat::Value(found));
 
-    int items = count_of(f.next());
+    int items = count(f.next(), "item count");
     if (items < 0) {
         repair("item count " + std::to_string(items) + " read as 0");
         items = 0;

@@ -22,6 +22,10 @@ int to_int(const plat::Value& v);
 double to_number(const plat::Value& v);
 // true/false as they are; a number or numeric text is true when it is not 0.
 bool to_bool(const plat::Value& v);
+// Whether a value reads as a number by the rules above (none does not: it is absent).
+bool reads_as_number(const plat::Value& v);
+// A value as a debug line shows it: short, and quoted when it is a text.
+std::string shown(const plat::Value& v);
 // A text as it is; a number in its shortest form ("230", "2.5"); a bool as "1"/"0"; else "".
 std::string to_text(const plat::Value& v);
 

@@ -30,6 +30,7 @@ std::string number_text(const json& v) {
 }
 
 std::string substitute_text(std::string s, const json& params) {
+  if (s.find('{') == std::string::npos) return s;  // most texts hold no parameter
   for (auto it = params.begin(); it != params.end(); ++it) {
     std::string key = "{" + it.key() + "}";
     std::string value = number_text(it.value());
@@ -185,10 +186,11 @@ struct ManifestReader {
         error("template '" + use + "': 'params' is not an object");
     }
     for (auto it = own.begin(); it != own.end(); ++it) params[it.key()] = it.value();
-    json body = *t;
-    body.erase("params");
-    body.erase("requires");
-    json out = expand(substitute(body, params), depth + 1);
+    // The template's body with its parameters put in; "params" and "requires" are not of it.
+    json body = json::object();
+    for (auto it = t->begin(); it != t->end(); ++it)
+      if (it.key() != "params" && it.key() != "requires") body[substitute_text(it.key(), params)] = substitute(it.value(), params);
+    json out = expand(body, depth + 1);
     if (!out.is_object()) out = json::object();
     merge_into(out, own);
     out["__template"] = use;

@@ -40,6 +40,25 @@ class SystemClock final : public Clock {
   int64_t start_;
 };
 
+// The window host's game clock: it follows the real clock once per frame, but moves by at
+// most `max_step_ms` a step, so a long stall (a suspended machine, a debugger stop) is not
+// caught up in one frame by every timer at once.
+class FrameClock final : public Clock {
+ public:
+  explicit FrameClock(int64_t max_step_ms);
+  int64_t now_ms() const override { return now_; }
+  int64_t epoch_ms() const override;
+  // Moves towards the real clock; once per frame, before the frame's logic.
+  void step() { step_to(real_.now_ms()); }
+  void step_to(int64_t real_ms);
+
+ private:
+  SystemClock real_;
+  int64_t max_step_;
+  int64_t last_real_ = 0;
+  int64_t now_ = 0;
+};
+
 // The installed clock (a ManualClock until a host installs another).
 Clock& clock();
 void set_clock(std::shared_ptr<Clock> clock);

@@ -100,10 +100,30 @@ DisplayObject* DisplayObject::root() {
   return o;
 }
 
+namespace {
+uint64_t next_stage_stamp = 0;
+}
+
+const Matrix& DisplayObject::cached_stage_matrix(uint64_t& stamp) const {
+  uint64_t parent_stamp = 0;
+  const Matrix* outer = parent_ ? &parent_->cached_stage_matrix(parent_stamp) : nullptr;
+  StageCache& c = cache_;
+  if (c.stamp == 0 || c.parent != parent_ || c.parent_stamp != parent_stamp || c.x != x || c.y != y ||
+      c.sx != scale_x || c.sy != scale_y || c.rotation != rotation) {
+    Matrix local = local_matrix();
+    c.stage = outer ? *outer * local : local;
+    c.x = x, c.y = y, c.sx = scale_x, c.sy = scale_y, c.rotation = rotation;
+    c.parent = parent_;
+    c.parent_stamp = parent_stamp;
+    c.stamp = ++next_stage_stamp;
+  }
+  stamp = c.stamp;
+  return c.stage;
+}
+
 Matrix DisplayObject::stage_matrix() const {
-  Matrix m = local_matrix();
-  for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->local_matrix() * m;
-  return m;
+  uint64_t stamp = 0;
+  return cached_stage_matrix(stamp);
 }
 
 Rect DisplayObject::own_bounds() const {

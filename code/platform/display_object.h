@@ -106,6 +106,18 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool own_hit_at(Point stage_point) const;
   DisplayObject* pick_inner(Point p, bool& touched);
   void subtree_bounds(const Matrix& to_space, Rect& acc) const;
+  // The stage matrix as last computed, with what it was computed from: still good while the
+  // object's transform, its parent and the parent's own matrix are the same. Range tests of
+  // every tower against every enemy then walk the ancestors comparing, not multiplying.
+  struct StageCache {
+    double x = 0, y = 0, sx = 1, sy = 1, rotation = 0;
+    const DisplayObject* parent = nullptr;
+    uint64_t parent_stamp = 0;
+    uint64_t stamp = 0;  // 0: never computed
+    Matrix stage;
+  };
+  const Matrix& cached_stage_matrix(uint64_t& stamp) const;
+  mutable StageCache cache_;
   DisplayObject* parent_ = nullptr;
   std::vector<DisplayPtr> children_;
 };

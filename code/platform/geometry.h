@@ -32,6 +32,7 @@ struct Matrix {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   static Matrix from(double x, double y, double sx, double sy, double rotation_deg) {
+    if (rotation_deg == 0) return {sx, 0, 0, sy, x, y};
     double r = rotation_deg * M_PI / 180.0;
     double cs = std::cos(r), sn = std::sin(r);
     return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};

@@ -4,6 +4,14 @@
 #include "platform/service_slot.h"
 
 namespace plat {
+
+bool storable(std::string_view key, const Value& value) {
+  if (within_value_depth(value)) return true;
+  log("store: value under '" + std::string(key) + "' is nested deeper than " + std::to_string(kMaxValueDepth) +
+      " levels and could not be read back; not stored");
+  return false;
+}
+
 Value MemoryStore::get(std::string_view key) const {
   auto it = live_.find(key);
   return it == live_.end() ? Value() : it->second;
@@ -12,6 +20,7 @@ Value MemoryStore::get(std::string_view key) const {
 bool MemoryStore::has(std::string_view key) const { return live_.find(key) != live_.end(); }
 
 void MemoryStore::set(std::string_view key, Value value) {
+  if (!storable(key, value)) return;
   live_.insert_or_assign(std::string(key), std::move(value));
   dirty_ = true;
 }

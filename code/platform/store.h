@@ -20,6 +20,8 @@ class Store {
   // unreadable, which the back end logs).
   virtual Value get(std::string_view key) const = 0;
   virtual bool has(std::string_view key) const = 0;
+  // A value nested deeper than a stored value can be read back is refused with a log line;
+  // the key keeps what it held.
   virtual void set(std::string_view key, Value value) = 0;
   virtual void remove(std::string_view key) = 0;
   virtual void clear() = 0;
@@ -54,6 +56,9 @@ class MemoryStore final : public Store {
   bool dirty_ = false;
   bool fail_ = false;
 };
+
+// For set(): false, with the log line, when `value` is too deep to be stored.
+bool storable(std::string_view key, const Value& value);
 
 // The installed store (a MemoryStore until a host installs another).
 Store& store();

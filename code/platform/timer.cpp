@@ -2,15 +2,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/log.h"
 
 namespace plat {
 namespace {
 
+constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
+// About 24 days: longer than any session, and far from the ends of the clock's range.
+constexpr double kMaxPeriodMs = 2147483647.0;
+
+// One scheduled period. An entry whose timer stopped, was dropped or was scheduled again
+// since is stale and skipped when it comes up.
+struct Entry {
+  int64_t due;
+  uint64_t order;
+  std::weak_ptr<Timer> timer;
+};
+// The heap's top is the earliest entry; ties go to the one scheduled first.
+bool later(const Entry& a, const Entry& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; }
+
 struct Scheduler {
-  std::vector<std::weak_ptr<Timer>> timers;
+  std::vector<Entry> heap;
+  size_t live_timers = 0;
   uint64_t next_order = 1;
   // While a tick runs, "now" for restarts is the moment the tick fell due, so that
   // a handler that sets the next delay keeps exact time.
@@ -18,6 +35,22 @@ struct Scheduler {
   int64_t fire_time = 0;
 
   int64_t now() const { return firing ? fire_time : clock().now_ms(); }
+
+  void push(Entry e) {
+    heap.push_back(std::move(e));
+    std::push_heap(heap.begin(), heap.end(), later);
+    // Timers restarted many times leave stale entries behind; each timer has at most one
+    // live entry, so past twice the timers there is mostly waste.
+    if (heap.size() > 64 + 2 * live_timers) compact();
+  }
+  void compact() {
+    std::erase_if(heap, [](const Entry& e) { return !current(e); });
+    std::make_heap(heap.begin(), heap.end(), later);
+  }
+  static bool current(const Entry& e) {
+    auto t = e.timer.lock();
+    return t && t->running() && t->order() == e.order;
+  }
 };
 
 Scheduler& scheduler() {
@@ -25,23 +58,38 @@ Scheduler& scheduler() {
   return s;
 }
 
-// A timer's period is at least a millisecond, so that a tick always ends.
-int64_t period(double delay) { return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(delay))); }
+// A timer's period is at least a millisecond, so that a tick always ends. A delay that is
+// no number of milliseconds is brought into range; an infinite one never falls due.
+int64_t period(double delay) {
+  if (delay == std::numeric_limits<double>::infinity()) return kNever;
+  if (std::isnan(delay) || delay < 0) {
+    log("timer: a delay of " + std::to_string(delay) + " ms is taken as 0");
+    return 1;
+  }
+  if (delay > kMaxPeriodMs) {
+    log("timer: a delay of " + std::to_string(delay) + " ms is cut to " + std::to_string(kMaxPeriodMs) + " ms");
+    delay = kMaxPeriodMs;
+  }
+  return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(delay)));
+}
 
 }  // namespace
 
-Timer::Timer(double delay_ms, int repeat_count) : delay_(delay_ms), repeat_count_(repeat_count) {}
-Timer::~Timer() = default;
+Timer::Timer(double delay_ms, int repeat_count) : delay_(delay_ms), repeat_count_(repeat_count) {
+  ++scheduler().live_timers;
+}
+Timer::~Timer() { --scheduler().live_timers; }
 
 std::shared_ptr<Timer> Timer::create(double delay_ms, int repeat_count) {
-  auto t = std::shared_ptr<Timer>(new Timer(delay_ms, repeat_count));
-  scheduler().timers.push_back(t);
-  return t;
+  return std::shared_ptr<Timer>(new Timer(delay_ms, repeat_count));
 }
 
 void Timer::schedule_from(int64_t base) {
-  due_ = base + period(delay_);
-  order_ = scheduler().next_order++;
+  Scheduler& s = scheduler();
+  int64_t p = period(delay_);
+  due_ = p == kNever || base > kNever - p ? kNever : base + p;
+  order_ = s.next_order++;
+  s.push(Entry{due_, order_, weak_from_this()});
 }
 
 void Timer::set_delay(double ms) {
@@ -92,31 +140,25 @@ void run_due_timers() {
   Scheduler& s = scheduler();
   int64_t now = clock().now_ms();
   // Guard against a handler that keeps a zero-length timer busy for ever.
-  for (int guard = 0; guard < 100000; ++guard) {
-    std::shared_ptr<Timer> next;
-    for (auto it = s.timers.begin(); it != s.timers.end();) {
-      auto t = it->lock();
-      if (!t) {
-        it = s.timers.erase(it);
-        continue;
-      }
-      if (t->running() && t->due_ms() <= now &&
-          (!next || t->due_ms() < next->due_ms() || (t->due_ms() == next->due_ms() && t->order() < next->order())))
-        next = t;
-      ++it;
-    }
-    if (!next) break;
+  for (int guard = 0; guard < 100000 && !s.heap.empty() && s.heap.front().due <= now;) {
+    std::pop_heap(s.heap.begin(), s.heap.end(), later);
+    Entry e = std::move(s.heap.back());
+    s.heap.pop_back();
+    auto t = e.timer.lock();
+    if (!t || !t->running() || t->order() != e.order) continue;
+    ++guard;
     s.firing = true;
-    s.fire_time = next->due_ms();
-    Timer::fire(std::move(next), s.fire_time);
+    s.fire_time = e.due;
+    Timer::fire(std::move(t), s.fire_time);
     s.firing = false;
   }
 }
 
 size_t running_timer_count() {
+  Scheduler& s = scheduler();
   size_t n = 0;
-  for (auto& w : scheduler().timers)
-    if (auto t = w.lock(); t && t->running()) ++n;
+  for (const auto& e : s.heap)
+    if (Scheduler::current(e)) ++n;
   return n;
 }
 

@@ -12,8 +12,19 @@ const Value& none_value() {
   return v;
 }
 
-// Deeper nesting than any save needs; it bounds the decoder's recursion on hostile input.
-constexpr int kMaxDepth = 200;
+constexpr int kMaxDepth = kMaxValueDepth;
+
+bool within_depth(const Value& v, int depth) {
+  if (depth > kMaxDepth) return false;
+  if (const auto* l = v.as_list()) {
+    for (const auto& item : *l)
+      if (!within_depth(item, depth + 1)) return false;
+  } else if (const auto* o = v.as_object()) {
+    for (const auto& [k, item] : *o)
+      if (!within_depth(item, depth + 1)) return false;
+  }
+  return true;
+}
 
 void put_count(std::string& out, size_t n) {
   out += std::to_string(n);
@@ -266,6 +277,8 @@ std::string encode_value(const Value& v) {
   put(out, v);
   return out;
 }
+
+bool within_value_depth(const Value& v) { return within_depth(v, 0); }
 
 std::optional<Value> decode_value(std::string_view data) {
   Reader r{data};

@@ -108,7 +108,12 @@ const char* kind_name(Value::Kind k);
 // The stored form of a value: a compact length-prefixed text that keeps every byte of a
 // text and every bit of a number (NaN and infinities included).
 std::string encode_value(const Value& v);
-// Nothing when the text is not a complete, well-formed encoding.
+// Nothing when the text is not a complete, well-formed encoding, or when it nests deeper
+// than kMaxValueDepth (deeper than any save needs; it bounds the decoder on hostile input).
 std::optional<Value> decode_value(std::string_view data);
+inline constexpr int kMaxValueDepth = 200;
+// Whether decode_value would take the value back: no element deeper than kMaxValueDepth
+// (the value itself is at depth 0). Stores refuse what it would not.
+bool within_value_depth(const Value& v);
 
 }  // namespace plat

@@ -37,7 +37,7 @@ protected:
             ASSERT_TRUE(rec) << what;
             EXPECT_NE(find_species_row(rec->num), nullptr) << what;
             EXPECT_GE(rec->level, 1) << what;
-            EXPECT_LE(rec->level, 40) << what;
+            EXPECT_LE(rec->level, 100) << what;
             EXPECT_GE(rec->experience, 0) << what;
             EXPECT_GE(rec->numMoves, 0) << what;
             EXPECT_LE(rec->numMoves, 4) << what;
@@ -83,9 +83,17 @@ TEST_F(ProfileRepair, HostileStringsLoadWhatCanBeSaved) {
         {"selected move 0", "X|0|80|1|1|1|1|1|4|5|0|1|0|10|0|0|0|0", {1}, {10}, 1, 5, {}, "selected move 0 set to 1"},
         {"no moves still selects slot 1", "X|0|80|1|1|1|1|1|4|5|0|0|0|0|0|0|0", {1}, {}, 1, 5, {}, nullptr},
         {"level 0 clamped", "X|0|80|1|1|1|1|1|4|0|0|1|0|10|1|0|0|0", {1}, {10}, 1, 1, {}, "level 0 clamped to 1"},
-        {"level 99 clamped", "X|0|80|1|1|1|1|1|4|99|0|1|0|10|1|0|0|0", {1}, {10}, 1, 40, {}, "level 99 clamped to 40"},
+        {"level 101 clamped", "X|0|80|1|1|1|1|1|4|101|0|1|0|10|1|0|0|0", {1}, {10}, 1, 100, {},
+         "level 101 clamped to 100"},
         {"non-numeric fields", "X|0|zz|1|1|1|1|id|4|lvl|exp|1|0|10|sel|0|0|0", {0}, {10}, 1, 1, {},
          "level 0 clamped to 1"},
+        {"money with a thousands comma", "X|0|1,000|1|1|1|1|1|4|5|0|1|0|10|1|0|0|0", {1}, {10}, 1, 5, {},
+         "money '1,000' is no number; read as 0"},
+        {"experience with a unit", "X|0|80|1|1|1|1|1|4|5|230g|1|0|10|1|0|0|0", {1}, {10}, 1, 5, {},
+         "creature 1 experience '230g' is no number"},
+        {"levels won and edition", "X|0|80|1|1|v2|1|1|4|5|0|1|0|10|1|0|two|0", {1}, {10}, 1, 5, {},
+         "challenge levels won 'two' is no number"},
+        {"creature count", "X|0|80|1|1|1|one|0|0|0", {}, {}, 0, 0, {}, "creature count 'one' is no number"},
         {"negative experience", "X|0|80|1|1|1|1|1|4|5|-50|1|0|10|1|0|0|0", {1}, {10}, 1, 5, {},
          "experience -50 read as 0"},
         {"items outside 1..6 dropped", "X|0|80|1|1|1|1|1|4|5|0|1|0|10|1|4|9|-1|3|x|0|0", {1}, {10}, 1, 5, {3},
@@ -129,6 +137,23 @@ TEST_F(ProfileRepair, HostileStringsLoadWhatCanBeSaved) {
         ASSERT_TRUE(again->save_Profile()) << c.what;
         EXPECT_EQ(durable("timePlayed1"), saved) << c.what;
         EXPECT_EQ(durable("timePlayed1_backup"), plat::Value(c.in)) << c.what;
+        store_->clear();
+    }
+}
+
+// Levels past the buying cap are real (wave enemies, caught and traded creatures): they load
+// as they stand, with nothing repaired and no backup.
+TEST_F(ProfileRepair, LevelsUpToOneHundredLoadAsTheyStand) {
+    for (int level : {1, 40, 41, 45, 90, 100}) {
+        const std::string in = "X|0|80|1|1|1|1|1|4|" + std::to_string(level) + "|0|1|0|10|1|0|0|0";
+        plat::LogCapture cap;
+        auto p = load_string(in);
+        ASSERT_EQ(p->zorvList.size(), 1u) << level;
+        EXPECT_EQ(p->zorvList[0]->level, level);
+        EXPECT_FALSE(cap.contains("clamped")) << level;
+        EXPECT_FALSE(store_->has("timePlayed1_backup")) << level;
+        ASSERT_TRUE(p->save_Profile());
+        EXPECT_EQ(durable("timePlayed1"), plat::Value(in)) << level;
         store_->clear();
     }
 }

@@ -32,8 +32,8 @@ const std::string kSecret = std::string("p\xc3\xa4ss word\n\0tail", 15);
 
 TEST(FileCredentials, KeepsTheSecretExactlyInAnOwnerOnlyFileWhateverTheUmask) {
   for (mode_t mask : {000, 022, 077, 0277, 0777}) {
+    TempDir dir;  // made before the umask: only the game's own folders must withstand it
     ScopedUmask um(mask);
-    TempDir dir;
     host::FileCredentials c(dir / "data" / "credential");
     EXPECT_FALSE(c.read()) << std::oct << mask;
     ASSERT_TRUE(c.set(kSecret)) << std::oct << mask;

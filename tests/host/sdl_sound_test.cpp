@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "scratch.h"
+#include "window_support.h"
 
 namespace {
 
@@ -194,6 +195,20 @@ TEST_F(SdlSoundTest, WithoutADeviceEverySoundIsSilent) {
   clock->advance(999);
   EXPECT_FALSE(ch->playing());
   EXPECT_EQ(ch->position_ms(), 999);
+}
+
+// A missing card or device is the game's one line, not the sound library's many.
+TEST_F(SdlSoundTest, AFailedOpenSaysSoInTheGamesOwnLineOnly) {
+  testing_support::ScopedEnv alsa("SDL_AUDIODRIVER", "alsa"), dev("AUDIODEV", "hw:97,0");
+  window_testing::StderrCapture err;
+  plat::LogCapture cap;
+  cap.echo = true;
+  {
+    auto sound = make();
+    EXPECT_FALSE(sound.device_open());
+  }
+  EXPECT_EQ(err.foreign_lines(), "");
+  EXPECT_TRUE(cap.contains("plays silently"));
 }
 
 }  // namespace

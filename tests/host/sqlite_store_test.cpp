@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/log.h"
 #include "scratch.h"
@@ -213,6 +214,81 @@ TEST(SqliteStore, AFailedFlushIsReportedLoggedAndKeptForTheNext) {
   ASSERT_TRUE(other.exec("COMMIT"));
   EXPECT_TRUE(s.flush());
   EXPECT_EQ(plat::decode_value(other.text("SELECT value FROM vantrel WHERE key='a'")), Value(2));
+}
+
+// A file deleted or moved behind the store's back is written anew from what the store holds;
+// where that cannot be done the flush fails, never claiming data that is not on disk.
+TEST(SqliteStore, AFileGoneWhileOpenIsWrittenAnewOrTheFlushFails) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& folder, const fs::path& file)> take;
+    bool saved;
+  };
+  const std::vector<Case> cases = {
+      {"deleted", [](auto&, const fs::path& f) { fs::remove(f); }, true},
+      {"renamed", [](auto&, const fs::path& f) { fs::rename(f, f.string() + ".old"); }, true},
+      {"folder deleted", [](const fs::path& d, auto&) { fs::remove_all(d); }, true},
+      {"folder replaced by a file", [](const fs::path& d, auto&) {
+         fs::remove_all(d);
+         testing_support::write_file(d, "x");
+       }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    auto folder = dir / "data";
+    auto path = folder / "vantrel.db";
+    {
+      SqliteStore s(path);
+      s.set("before", 1);
+      ASSERT_TRUE(s.flush());
+      c.take(folder, path);
+      s.set("after", 2);
+      plat::LogCapture cap;
+      EXPECT_EQ(s.flush(), c.saved);
+      EXPECT_TRUE(cap.contains("deleted or moved")) << c.what;
+      if (!c.saved) {
+        EXPECT_TRUE(cap.contains("flush failed"));
+      }
+      EXPECT_EQ(s.get("before"), Value(1));
+      EXPECT_EQ(s.flush(), c.saved) << "and the next flush says the same";
+    }
+    if (!c.saved) continue;
+    SqliteStore again(path);
+    EXPECT_EQ(again.get("before"), Value(1));
+    EXPECT_EQ(again.get("after"), Value(2));
+  }
+}
+
+// What the store takes it can read back after a restart; a value nested deeper than that is
+// refused when set, and the key keeps what it held.
+TEST(SqliteStore, AValueTooDeepToReadBackIsRefusedWhenSet) {
+  auto nested = [](int depth) {
+    Value v = "bottom";
+    for (int i = 0; i < depth; ++i) v = i % 2 ? Value(Value::List{v}) : Value(Value::Object{{"in", v}});
+    return v;
+  };
+  TempDir dir;
+  auto path = dir / "vantrel.db";
+  {
+    SqliteStore s(path);
+    s.set("deepest", nested(plat::kMaxValueDepth));
+    s.set("too_deep", "old");
+    plat::LogCapture cap;
+    s.set("too_deep", nested(plat::kMaxValueDepth + 1));
+    EXPECT_TRUE(cap.contains("nested deeper than 200 levels"));
+    EXPECT_EQ(s.get("too_deep"), Value("old"));
+    ASSERT_TRUE(s.flush());
+  }
+  plat::LogCapture cap;
+  SqliteStore again(path);
+  EXPECT_EQ(again.get("deepest"), nested(plat::kMaxValueDepth));
+  EXPECT_EQ(again.get("too_deep"), Value("old"));
+  EXPECT_FALSE(cap.contains("cannot be decoded"));
+  plat::MemoryStore memory;
+  memory.set("too_deep", nested(plat::kMaxValueDepth + 1));
+  EXPECT_FALSE(memory.has("too_deep")) << "the memory store refuses it too";
 }
 
 TEST(SqliteStore, WithNoUsablePlaceItRunsInMemoryAndEveryFlushFails) {

@@ -1,12 +1,15 @@
 // The window host as a whole: screenshots, the PNG files they make, leaving without a
 // display, and the test scene it shows until the game's root is registered.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/asset_check.h"
@@ -19,6 +22,7 @@
 #include "platform/log.h"
 #include "platform/stage.h"
 #include "platform/text_field.h"
+#include "platform/timer.h"
 #include "test_support.h"
 #include "window_support.h"
 
@@ -38,7 +42,7 @@ struct Decoded {
   }
 };
 
-// Reads back what the writer makes (stored deflate blocks only), checking every checksum.
+// Reads back what the writer makes, checking every checksum.
 std::optional<Decoded> decode_png(const std::vector<uint8_t>& png, std::string& why) {
   const uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   if (png.size() < 8 || !std::equal(sig, sig + 8, png.begin())) return why = "signature", std::nullopt;
@@ -49,7 +53,7 @@ std::optional<Decoded> decode_png(const std::vector<uint8_t>& png, std::string& 
     uint32_t len = be32(png, at);
     if (at + 12 + len > png.size()) return why = "chunk past the end", std::nullopt;
     std::string type(png.begin() + static_cast<long>(at + 4), png.begin() + static_cast<long>(at + 8));
-    if (host::png_crc32(png.data() + at + 4, len + 4) != be32(png, at + 8 + len)) return why = "crc of " + type, std::nullopt;
+    if (crc32(0, png.data() + at + 4, len + 4) != be32(png, at + 8 + len)) return why = "crc of " + type, std::nullopt;
     const uint8_t* data = png.data() + at + 8;
     if (type == "IHDR") {
       d.width = static_cast<int>(be32(png, at + 8));
@@ -62,21 +66,13 @@ std::optional<Decoded> decode_png(const std::vector<uint8_t>& png, std::string& 
     }
     at += 12 + len;
   }
-  if (!ended || z.size() < 6 || z[0] != 0x78) return why = "zlib stream", std::nullopt;
-  std::vector<uint8_t> raw;
-  size_t at = 2;
-  for (bool last = false; !last;) {
-    if (at + 5 > z.size()) return why = "short block", std::nullopt;
-    last = z[at] & 1;
-    if ((z[at] >> 1) != 0) return why = "not a stored block", std::nullopt;
-    size_t len = z[at + 1] | z[at + 2] << 8, nlen = z[at + 3] | z[at + 4] << 8;
-    if ((len ^ 0xffff) != nlen || at + 5 + len > z.size()) return why = "block length", std::nullopt;
-    raw.insert(raw.end(), z.begin() + static_cast<long>(at + 5), z.begin() + static_cast<long>(at + 5 + len));
-    at += 5 + len;
-  }
-  if (at + 4 > z.size() || host::adler32(raw.data(), raw.size()) != be32(z, at)) return why = "adler", std::nullopt;
+  if (!ended) return why = "no end", std::nullopt;
   size_t row = static_cast<size_t>(d.width) * 3;
-  if (raw.size() != (row + 1) * static_cast<size_t>(d.height)) return why = "image size", std::nullopt;
+  std::vector<uint8_t> raw((row + 1) * static_cast<size_t>(d.height) + 1);
+  uLongf raw_size = raw.size();
+  if (uncompress(raw.data(), &raw_size, z.data(), static_cast<uLong>(z.size())) != Z_OK)
+    return why = "zlib stream", std::nullopt;
+  if (raw_size != raw.size() - 1) return why = "image size", std::nullopt;
   for (int y = 0; y < d.height; ++y) {
     if (raw[static_cast<size_t>(y) * (row + 1)] != 0) return why = "filter", std::nullopt;
     auto from = raw.begin() + static_cast<long>(static_cast<size_t>(y) * (row + 1) + 1);
@@ -90,17 +86,10 @@ std::vector<uint8_t> read_file(const std::filesystem::path& p) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(Png, ChecksumsMatchTheirKnownValues) {
-  const std::string digits = "123456789", wiki = "Wikipedia";
-  EXPECT_EQ(host::png_crc32(reinterpret_cast<const uint8_t*>(digits.data()), digits.size()), 0xCBF43926u);
-  EXPECT_EQ(host::adler32(reinterpret_cast<const uint8_t*>(wiki.data()), wiki.size()), 0x11E60398u);
-}
-
 TEST(Png, ImagesRoundTripThroughTheFile) {
   struct Case {
     int w, h;
   };
-  // The large one spans several stored blocks.
   for (auto [w, h] : std::vector<Case>{{1, 1}, {3, 2}, {300, 200}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     std::vector<uint8_t> rgb(static_cast<size_t>(w * h * 3));
@@ -159,12 +148,15 @@ TEST(WindowHost, WithoutADisplayItSaysSoAndFails) {
     env.set("DISPLAY", nullptr);
     env.set("WAYLAND_DISPLAY", nullptr);
     env.set("SDL_VIDEODRIVER", c.driver);
+    env.set("XDG_RUNTIME_DIR", nullptr);  // nor a Wayland socket to look for
     host::WindowOptions o;
     o.real_services = false;
+    window_testing::StderrCapture err;
     auto r = host::run_window(o);
+    EXPECT_EQ(err.foreign_lines(), "") << "only the game's own lines";
     EXPECT_NE(r.exit_code, 0);
     EXPECT_NE(r.error.find("no display found"), std::string::npos) << r.error;
-    EXPECT_NE(r.error.find("xvfb-run"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("tools/run"), std::string::npos) << r.error;
     EXPECT_EQ(r.frames, 0);
   }
 }
@@ -208,6 +200,40 @@ TEST(WindowHost, ScreenshotWritesTheFrameAfterTheLogicRanOncePerFrame) {
   ASSERT_EQ(png->height, 480);
   EXPECT_EQ(png->at(725, 420), 0x00ff00u);
   EXPECT_EQ(png->at(690, 420), 0xffffffu);
+  // A frame of flat shapes deflates to a few kilobytes, not the 1.1 MB of its pixels.
+  EXPECT_LT(std::filesystem::file_size(o.screenshot), 50'000u);
+}
+
+// A frame that stalls (here for 400 ms) is not caught up: the next frames' timers fire a
+// few frames' worth of periods, not one for every period missed.
+TEST(WindowHost, AfterAStallTheGameClockMovesOnlyAFewFramesWorth) {
+  Env env;
+  env.set("SDL_VIDEODRIVER", "dummy");
+  auto per_frame = std::make_shared<std::vector<int>>();
+  std::shared_ptr<plat::Timer> timer;
+  host::set_root_factory([&] {
+    timer = plat::Timer::create(5);
+    timer->on_tick = [=] { ++per_frame->back(); };
+    timer->start();
+    plat::stage().on_frame = [=] {
+      if (per_frame->size() == 3) std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      if (per_frame->size() == 8) plat::stage().request_exit();
+      per_frame->push_back(0);
+    };
+    per_frame->push_back(0);
+    return std::make_shared<plat::DisplayObject>();
+  });
+  host::WindowOptions o;
+  o.fps = 60;
+  o.real_services = false;
+  o.assets_dir = testing_support::TempDir().path().string();
+  auto r = host::run_window(o);
+  host::set_root_factory(nullptr);
+  timer.reset();
+  ASSERT_EQ(r.exit_code, 0) << r.error;
+  ASSERT_GE(per_frame->size(), 8u);
+  // Three frames of 16.7 ms at most: ten periods of 5 ms, and one for rounding.
+  for (size_t f = 0; f < per_frame->size(); ++f) EXPECT_LE((*per_frame)[f], 11) << "frame " << f;
 }
 
 TEST(TestScene, ItsButtonReachesTheLogicAndPlaysItsParts) {

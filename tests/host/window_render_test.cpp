@@ -158,6 +158,31 @@ TEST_F(RenderTest, DrawsLooksWithTheirTransformsColoursAndOrder) {
   }
 }
 
+// Polygons are triangulated once and the triangles kept; an outline that changes in place
+// is drawn as it now is.
+TEST_F(RenderTest, APolygonWhoseOutlineChangesIsDrawnAnew) {
+  struct Shaped : plat::DisplayObject {
+    plat::Look own;
+    const plat::Look* look() const override { return &own; }
+  };
+  auto obj = std::make_shared<Shaped>();
+  plat::Shape poly;
+  poly.kind = plat::Shape::Kind::polygon;
+  poly.fill = kBlue;
+  poly.points = {{0, 0}, {90, 0}, {90, 90}, {60, 90}, {60, 30}, {30, 30}, {30, 90}, {0, 90}};
+  obj->own.shapes.push_back(poly);
+  obj->x = obj->y = 100;
+  root_->add_child(obj);
+  for (int frame = 0; frame < 2; ++frame) {
+    auto img = draw();
+    EXPECT_TRUE(near_colour(img.at(145, 160), kWhite, 3)) << "the notch, frame " << frame;
+    EXPECT_TRUE(near_colour(img.at(115, 160), kBlue, 3));
+  }
+  obj->own.shapes[0].points = {{0, 0}, {90, 0}, {90, 90}, {0, 90}, {0, 60}};
+  auto img = draw();
+  EXPECT_TRUE(near_colour(img.at(145, 160), kBlue, 3)) << "the notch is filled now";
+}
+
 TEST_F(RenderTest, StageIsLetterboxedIntoOtherSizes) {
   struct Case {
     int w, h;

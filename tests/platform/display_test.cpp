@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "host/headless.h"
 #include "platform/assets.h"
 #include "platform/display_object.h"
@@ -78,6 +80,37 @@ TEST_F(DisplayTest, LocalAndStageCoordinatesRoundTrip) {
   Point back = inner->stage_to_local(inner->local_to_stage(p));
   EXPECT_NEAR(back.x, p.x, 1e-9);
   EXPECT_NEAR(back.y, p.y, 1e-9);
+}
+
+// Stage positions are kept between tests of the same tree; any change above an object, a
+// move to another parent included, shows in the next one.
+TEST_F(DisplayTest, StagePositionsFollowEveryChangeAboveTheObject) {
+  auto top = make("box"), mid = make("box"), other = make("box"), leaf = make("box");
+  top->add_child(mid);
+  mid->add_child(leaf);
+  top->add_child(other);
+  leaf->x = 5;
+  auto at = [&] { return leaf->local_to_stage({0, 0}); };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    Point want;
+  };
+  const std::vector<Step> steps = {
+      {"as built", [] {}, {5, 0}},
+      {"top moved", [&] { top->x = 100; }, {105, 0}},
+      {"middle scaled", [&] { mid->scale_x = 2; }, {110, 0}},
+      {"top turned", [&] { top->rotation = 90; }, {100, 10}},
+      {"leaf moved to another parent", [&] { other->y = 7, other->add_child(leaf); }, {93, 5}},
+      {"the old parent moved", [&] { mid->x = 1000; }, {93, 5}},
+  };
+  for (const auto& s : steps) {
+    s.change();
+    Point p = at();
+    EXPECT_NEAR(p.x, s.want.x, 1e-9) << s.what;
+    EXPECT_NEAR(p.y, s.want.y, 1e-9) << s.what;
+    EXPECT_TRUE(leaf->hit_test_point(at())) << s.what;
+  }
 }
 
 TEST_F(DisplayTest, PickFindsDeepestVisibleEnabledObject) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "host/headless.h"
+#include "platform/log.h"
 #include "platform/lifetime.h"
 #include "platform/random.h"
 #include "platform/store.h"
@@ -74,6 +79,95 @@ TEST_F(TimerTest, DueTimersFireInTheOrderTheyFellDue) {
   EXPECT_EQ(order, (std::vector<std::string>{"early", "late", "tie"}));
 }
 
+// Many timers due in one tick, some stopped or restarted by others' handlers, fire in the
+// order a plain scan for the earliest (due time, then start order) gives.
+TEST_F(TimerTest, ManyDueTimersFireInTheOrderAPlainScanGives) {
+  constexpr int n = 80;
+  auto delay = [](int i) { return 3 + (i * 37) % 41; };
+  auto stops = [](int i) { return i % 7 == 0 ? (i + 5) % n : -1; };
+  auto restarts = [](int i) { return i % 11 == 0 ? (i + 9) % n : -1; };
+
+  struct Model {
+    bool running = true;
+    int64_t due;
+    uint64_t order;
+    int64_t delay;
+    int count = 0;
+  };
+  std::vector<Model> model;
+  uint64_t next_order = 0;
+  for (int i = 0; i < n; ++i) model.push_back({true, delay(i), next_order++, delay(i)});
+  std::vector<int> want;
+  for (;;) {
+    int best = -1;
+    for (int i = 0; i < n; ++i)
+      if (model[i].running && model[i].due <= 200 &&
+          (best < 0 || model[i].due < model[best].due ||
+           (model[i].due == model[best].due && model[i].order < model[best].order)))
+        best = i;
+    if (best < 0) break;
+    want.push_back(best);
+    Model& m = model[best];
+    int64_t at = m.due;
+    if (++m.count >= 4) m.running = false;
+    else m.due = at + m.delay, m.order = next_order++;
+    if (int j = stops(best); j >= 0) model[j].running = false;
+    if (int j = restarts(best); j >= 0 && model[j].running) model[j].delay = 2, model[j].due = at + 2, model[j].order = next_order++;
+  }
+
+  std::vector<std::shared_ptr<plat::Timer>> timers;
+  std::vector<int> got;
+  for (int i = 0; i < n; ++i) {
+    timers.push_back(plat::Timer::create(delay(i), 4));
+    timers.back()->on_tick = [&, i] {
+      got.push_back(i);
+      if (int j = stops(i); j >= 0) timers[static_cast<size_t>(j)]->stop();
+      if (int j = restarts(i); j >= 0) timers[static_cast<size_t>(j)]->set_delay(2);
+    };
+  }
+  for (auto& t : timers) t->start();
+  host_.clock().set(200);
+  plat::run_due_timers();
+  EXPECT_EQ(got, want);
+}
+
+TEST_F(TimerTest, ADelayThatIsNoNumberOfMillisecondsIsBroughtIntoRange) {
+  struct Case {
+    double delay;
+    int64_t first_tick;  // -1: never
+    bool logged;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  for (auto c : std::vector<Case>{{inf, -1, false},
+                                  {std::nan(""), 1, true},
+                                  {-inf, 1, true},
+                                  {-5, 1, true},
+                                  {1e300, 2147483647, true},
+                                  {9.3e18, 2147483647, true},
+                                  {2.5, 3, false}}) {
+    SCOPED_TRACE(c.delay);
+    host_.clock().set(0);
+    plat::LogCapture cap;
+    auto t = plat::Timer::create(c.delay, 1);
+    std::vector<int64_t> at;
+    t->on_tick = [&] { at.push_back(host_.clock().now_ms()); };
+    t->start();
+    EXPECT_EQ(cap.contains("timer: a delay of"), c.logged);
+    for (int64_t step : {int64_t{1}, int64_t{2}, int64_t{3}, int64_t{2147483646}, int64_t{2147483647},
+                         std::numeric_limits<int64_t>::max() / 2}) {
+      host_.clock().set(step);
+      plat::run_due_timers();
+    }
+    if (c.first_tick < 0) {
+      EXPECT_TRUE(at.empty());
+      EXPECT_TRUE(t->running());
+    } else {
+      ASSERT_EQ(at.size(), 1u);
+      EXPECT_EQ(at[0], c.first_tick);
+    }
+  }
+}
+
 TEST_F(TimerTest, OneShotAndDroppedTimersNeverCallBack) {
   int shots = 0;
   auto keep = plat::set_timeout(1000, [&] { ++shots; });
@@ -102,6 +196,37 @@ TEST_F(TimerTest, OneShotAndDroppedTimersNeverCallBack) {
   owner->timer->start();
   host_.ticks(5);
   EXPECT_EQ(ticks, 2);
+}
+
+// After a stall the window host's clock moves a few frames' worth, so a repeating timer
+// fires a few times, not once for every missed period; the headless clock stays exact.
+TEST_F(TimerTest, AStallIsNotCaughtUpOnTheFrameClockButIsHeadless) {
+  auto frame_clock = std::make_shared<plat::FrameClock>(100);
+  frame_clock->step_to(0);
+  plat::set_clock(frame_clock);
+  auto t = plat::Timer::create(10);
+  int fired = 0;
+  t->on_tick = [&] { ++fired; };
+  t->start();
+  struct Step {
+    int64_t real;
+    int64_t game;
+  };
+  for (auto [real, game] : std::vector<Step>{{33, 33}, {66, 66}, {10'066, 166}, {10'099, 199}, {5'000, 199}}) {
+    fired = 0;
+    frame_clock->step_to(real);
+    plat::run_due_timers();
+    EXPECT_EQ(frame_clock->now_ms(), game) << real;
+    EXPECT_LE(fired, 10) << real;
+  }
+  auto manual = std::make_shared<plat::ManualClock>();  // the headless host's kind
+  plat::set_clock(manual);
+  fired = 0;
+  t->stop();
+  t->start();
+  manual->advance(10'000);
+  plat::run_due_timers();
+  EXPECT_EQ(fired, 1000);
 }
 
 TEST_F(TimerTest, DeferredReleaseKeepsObjectsUntilTheDispatchReturns) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -159,12 +160,46 @@ class SdlSoundAsset final : public plat::Sound {
   int length_;
 };
 
+// ALSA prints its own lines for every step of a failed open (no card, no such device);
+// while the device is probed the game's one line about it is enough.
+void quiet_alsa(const char*, int, const char*, int, const char*, ...) {}
+struct QuietAlsa {
+  QuietAlsa() { snd_lib_error_set_handler(quiet_alsa); }
+  ~QuietAlsa() { snd_lib_error_set_handler(nullptr); }
+};
+
+// SDL takes ALSA as working once its library loads; when the device then cannot be opened,
+// closing the audio again waits about 100 ms for SDL's device-watching thread. Where ALSA's
+// default device cannot be opened, only the sound servers are tried: the other drivers
+// play through ALSA's devices too, and some print complaints of their own.
+bool skip_alsa_without_device() {
+  if (SDL_getenv("SDL_AUDIODRIVER") || SDL_GetHint(SDL_HINT_AUDIODRIVER)) return false;
+  snd_pcm_t* pcm = nullptr;
+  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) == 0) {
+    snd_pcm_close(pcm);
+    return false;
+  }
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+    std::string name = SDL_GetAudioDriver(i);
+    if (name == "pulseaudio" || name == "pipewire") drivers += (drivers.empty() ? "" : ",") + name;
+  }
+  // No server either: nothing can play. An empty list would mean "any", so name one that fails.
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.empty() ? "none" : drivers.c_str());
+  return true;
+}
+
 }  // namespace
 
 SdlSound::SdlSound(Lookup lookup, int mixing_channels)
     : device_(std::make_shared<Device>()), lookup_(std::move(lookup)) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    plat::log(std::string("sound: no audio (") + SDL_GetError() + "); every sound plays silently");
+  QuietAlsa quiet;
+  const bool hinted = skip_alsa_without_device();
+  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (hinted) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (!started) {
+    plat::log(hinted ? std::string("sound: no sound card and no sound server; every sound plays silently")
+                     : std::string("sound: no audio (") + SDL_GetError() + "); every sound plays silently");
     return;
   }
   Mix_Init(MIX_INIT_OGG);

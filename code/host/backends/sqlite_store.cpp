@@ -240,6 +240,7 @@ plat::Value SqliteStore::get(std::string_view key) const {
 bool SqliteStore::has(std::string_view key) const { return data_.find(key) != data_.end(); }
 
 void SqliteStore::set(std::string_view key, plat::Value value) {
+  if (!plat::storable(key, value)) return;
   data_.insert_or_assign(std::string(key), value);
   if (auto it = undecodable_.find(key); it != undecodable_.end()) undecodable_.erase(it);
   pending_.insert_or_assign(std::string(key), std::move(value));
@@ -265,9 +266,41 @@ void SqliteStore::clear() {
   cleared_ = true;
 }
 
+bool SqliteStore::file_gone() const {
+  int moved = 0;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) return false;
+  return moved != 0;
+}
+
+bool SqliteStore::recreate() {
+  plat::log("store: the database " + path_.string() +
+            " was deleted or moved while the game ran; writing a new one from what the store holds");
+  auto held = std::move(data_);
+  // Closing writes what the old file's journal holds into the old file, wherever it went.
+  close_db();
+  std::string why;
+  if (path_.has_parent_path()) ensure_dir(path_.parent_path());
+  bool opened = open_db(why) == Open::ok;
+  data_ = std::move(held);
+  undecodable_.clear();
+  if (!opened) {
+    close_db();
+    plat::log("store: a new database cannot be made (" + why + "); running in memory, nothing more will be saved");
+    return false;
+  }
+  cleared_ = true;
+  pending_.clear();
+  for (const auto& [key, value] : data_) pending_.insert_or_assign(key, value);
+  return true;
+}
+
 bool SqliteStore::flush() {
   if (!db_) {
     plat::log("store: flush failed: no database is open");
+    return false;
+  }
+  if (file_gone() && !recreate()) {
+    plat::log("store: flush failed: the database file is gone");
     return false;
   }
   if (!cleared_ && pending_.empty()) return true;

@@ -3,7 +3,8 @@
 // A database that cannot be opened or is corrupt is moved aside under a timestamped name
 // and a fresh one is started; if even that fails the store runs in memory and every flush
 // reports failure, so nothing pretends to be saved. Changes still unflushed when the store
-// closes are flushed then, with a log line.
+// closes are flushed then, with a log line. A file deleted or moved while the store is open
+// is written anew at the next flush from what the store holds.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -46,6 +47,9 @@ class SqliteStore final : public plat::Store {
   bool load(std::string& why);
   void close_db();
   void move_aside();
+  // The file was deleted or renamed behind the open connection.
+  bool file_gone() const;
+  bool recreate();
 
   std::filesystem::path path_;
   int busy_timeout_ms_;

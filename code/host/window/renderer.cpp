@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/dissolve.h"
@@ -20,6 +21,10 @@ namespace {
 // Offscreen layers of a dissolve are at most this many pixels on a side.
 constexpr int kMaxLayer = 2048;
 constexpr double kTextPad = 2;  // the gutter between a text field's box and its text
+// In a triangulation: the indices after it are the rest of a self-crossing outline, drawn as a fan.
+constexpr uint32_t kFanRest = 0xffffffffu;
+// Frames an unused polygon's triangulation is kept.
+constexpr uint64_t kKeepTriangulation = 90;
 
 uint8_t byte(double v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 255.0))); }
 
@@ -37,20 +42,57 @@ bool inside_triangle(Point p, Point a, Point b, Point c) {
   return !(neg && pos);
 }
 
-std::vector<Point> ellipse_points(const plat::Rect& box, double scale) {
+void ellipse_points(const plat::Rect& box, double scale, std::vector<Point>& pts) {
   double rx = box.w / 2, ry = box.h / 2;
   double r_px = std::max(rx, ry) * scale;
   int n = static_cast<int>(std::clamp(r_px * 0.6 + 10, 12.0, 128.0));
-  std::vector<Point> pts(static_cast<size_t>(n));
+  pts.resize(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     double t = 2 * M_PI * i / n;
     pts[static_cast<size_t>(i)] = {box.x + rx + rx * std::cos(t), box.y + ry + ry * std::sin(t)};
   }
-  return pts;
 }
 
-std::vector<Point> rect_points(const plat::Rect& r) {
-  return {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
+void rect_points(const plat::Rect& r, std::vector<Point>& pts) {
+  pts.assign({{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}});
+}
+
+// Ear clipping: shapes from the pack may be concave (stars, arrows). Gives index triples into
+// `pts`; empty when the outline crosses itself.
+void ear_clip(const std::vector<Point>& pts, std::vector<uint32_t>& tris) {
+  tris.clear();
+  size_t n = pts.size();
+  double area = 0;
+  for (size_t i = 0, j = n - 1; i < n; j = i++) area += pts[j].x * pts[i].y - pts[i].x * pts[j].y;
+  double orient = area >= 0 ? 1 : -1;
+  std::vector<uint32_t> idx(n);
+  for (size_t i = 0; i < n; ++i) idx[i] = static_cast<uint32_t>(i);
+  while (idx.size() > 3) {
+    bool clipped = false;
+    for (size_t i = 0; i < idx.size(); ++i) {
+      uint32_t ia = idx[(i + idx.size() - 1) % idx.size()], ib = idx[i], ic = idx[(i + 1) % idx.size()];
+      Point a = pts[ia], b = pts[ib], cc = pts[ic];
+      if (cross(a, b, cc) * orient <= 0) continue;
+      bool empty = true;
+      for (uint32_t j : idx)
+        if (j != ia && j != ib && j != ic && inside_triangle(pts[j], a, b, cc)) {
+          empty = false;
+          break;
+        }
+      if (!empty) continue;
+      tris.insert(tris.end(), {ia, ib, ic});
+      idx.erase(idx.begin() + static_cast<long>(i));
+      clipped = true;
+      break;
+    }
+    if (!clipped) {
+      // Self-crossing outline: a fan of what is left is the best there is.
+      tris.push_back(kFanRest);
+      tris.insert(tris.end(), idx.begin(), idx.end());
+      return;
+    }
+  }
+  tris.insert(tris.end(), {idx[0], idx[1], idx[2]});
 }
 
 SDL_Vertex vertex(Point p, SDL_Color c, float u = 0, float v = 0) {
@@ -90,6 +132,8 @@ void Renderer::draw_stage(const plat::DisplayObject& root, const Letterbox& box)
   draw_tree(root, box.matrix());
   SDL_RenderSetClipRect(sdl_, nullptr);
   text_.end_frame();
+  if (++frame_ % 30 == 0)
+    std::erase_if(triangulations_, [&](const auto& e) { return frame_ - e.second.used > kKeepTriangulation; });
 }
 
 void Renderer::draw_tree(const plat::DisplayObject& root, const Matrix& to_output) {
@@ -130,21 +174,20 @@ void Renderer::look(const plat::Look& l, const Matrix& m, const ColorTransform& 
   SDL_Color col = colour(cap.color, 1, c);
   if (col.a == 0) return;
   // Centred on its point, line by line.
-  std::vector<std::string> lines;
-  for (size_t start = 0;;) {
-    size_t nl = cap.text.find('\n', start);
-    lines.push_back(cap.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-    if (nl == std::string::npos) break;
-    start = nl + 1;
-  }
+  const std::string_view text = cap.text;
+  const double count = static_cast<double>(std::count(text.begin(), text.end(), '\n') + 1);
   double scale = output_scale(m);
   int px = std::clamp(static_cast<int>(std::lround(cap.size * scale)), 1, 256);
   double skip = text_.line_skip(px) * cap.size / px;
-  double y = cap.at.y - skip * static_cast<double>(lines.size()) / 2;
-  for (const auto& line : lines) {
+  double y = cap.at.y - skip * count / 2;
+  for (size_t start = 0;;) {
+    size_t nl = text.find('\n', start);
+    std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
     double w = text_line(line, cap.size, 0, 0, m, col, true);
     text_line(line, cap.size, cap.at.x - w / 2, y, m, col);
     y += skip;
+    if (nl == std::string_view::npos) break;
+    start = nl + 1;
   }
 }
 
@@ -157,16 +200,18 @@ void Renderer::shape(const plat::Shape& s, const Matrix& m, const ColorTransform
   switch (s.kind) {
     case plat::Shape::Kind::rect: {
       if (s.box.empty()) return;
-      auto pts = rect_points(s.box);
       if (s.has_fill && fill.a) fill_rect(s.box, m, fill);
-      if (s.has_stroke && stroke.a) stroke_path(pts, true, half, m, stroke);
+      if (s.has_stroke && stroke.a) {
+        rect_points(s.box, outline_);
+        stroke_path(outline_, true, half, m, stroke);
+      }
       return;
     }
     case plat::Shape::Kind::ellipse: {
       if (s.box.empty()) return;
-      auto pts = ellipse_points(s.box, scale);
-      if (s.has_fill && fill.a) fill_convex(pts, m, fill);
-      if (s.has_stroke && stroke.a) stroke_path(pts, true, half, m, stroke);
+      ellipse_points(s.box, scale, outline_);
+      if (s.has_fill && fill.a) fill_convex(outline_, m, fill);
+      if (s.has_stroke && stroke.a) stroke_path(outline_, true, half, m, stroke);
       return;
     }
     case plat::Shape::Kind::polygon:
@@ -188,8 +233,10 @@ void Renderer::text_field(const plat::TextField& f, const Matrix& m, const Color
   if (f.input) {
     SDL_Color edge = colour(f.text_color, 0.45, c);
     double scale = output_scale(m);
-    if (edge.a && scale > 0)
-      stroke_path(rect_points({0, 0, f.box_width, f.box_height}), true, 0.5 / scale, m, edge);
+    if (edge.a && scale > 0) {
+      rect_points({0, 0, f.box_width, f.box_height}, outline_);
+      stroke_path(outline_, true, 0.5 / scale, m, edge);
+    }
   }
   if (col.a == 0) return;
   double scale = output_scale(m);
@@ -221,7 +268,7 @@ void Renderer::text_field(const plat::TextField& f, const Matrix& m, const Color
   }
 }
 
-double Renderer::text_line(const std::string& text, double size, double x, double y, const Matrix& m, SDL_Color c,
+double Renderer::text_line(std::string_view text, double size, double x, double y, const Matrix& m, SDL_Color c,
                            bool measure_only) {
   if (text.empty()) return 0;
   double scale = output_scale(m);
@@ -243,7 +290,8 @@ double Renderer::text_line(const std::string& text, double size, double x, doubl
 void Renderer::fill_convex(const std::vector<Point>& pts, const Matrix& m, SDL_Color c) {
   if (pts.size() < 3) return;
   if (spans_ && c.a != 255) {
-    std::vector<Point> q(pts.size());
+    std::vector<Point>& q = mapped_;
+    q.resize(pts.size());
     for (size_t i = 0; i < pts.size(); ++i) q[i] = m.apply(pts[i]);
     spans(q.data(), q.size(), c);
     stats_.triangles += pts.size() - 2;
@@ -270,7 +318,9 @@ void Renderer::fill_convex(const std::vector<Point>& pts, const Matrix& m, SDL_C
 void Renderer::fill_rect(const plat::Rect& box, const Matrix& m, SDL_Color c) {
   // Unturned rectangles go to the renderer's rectangle fill, much faster than triangles.
   if (m.b != 0 || m.c != 0) {
-    fill_convex(rect_points(box), m, c);
+    std::vector<Point> corners;
+    rect_points(box, corners);
+    fill_convex(corners, m, c);
     return;
   }
   Point a = m.apply({box.x, box.y}), b = m.apply({box.right(), box.bottom()});
@@ -284,47 +334,37 @@ void Renderer::fill_rect(const plat::Rect& box, const Matrix& m, SDL_Color c) {
   stats_.triangles += 2;
 }
 
-// Ear clipping: shapes from the pack may be concave (stars, arrows).
+// A polygon's outline does not change from frame to frame: its triangles are worked out once
+// and kept while it is drawn (checked against a copy, so a changed outline is done again).
 void Renderer::fill_polygon(const std::vector<Point>& pts, const Matrix& m, SDL_Color c) {
-  size_t n = pts.size();
-  if (n < 3) return;
-  double area = 0;
-  for (size_t i = 0, j = n - 1; i < n; j = i++) area += pts[j].x * pts[i].y - pts[i].x * pts[j].y;
-  double orient = area >= 0 ? 1 : -1;
-  std::vector<size_t> idx(n);
-  for (size_t i = 0; i < n; ++i) idx[i] = i;
-  while (idx.size() > 3) {
-    bool clipped = false;
-    for (size_t i = 0; i < idx.size(); ++i) {
-      size_t ia = idx[(i + idx.size() - 1) % idx.size()], ib = idx[i], ic = idx[(i + 1) % idx.size()];
-      Point a = pts[ia], b = pts[ib], cc = pts[ic];
-      if (cross(a, b, cc) * orient <= 0) continue;
-      bool empty = true;
-      for (size_t j : idx)
-        if (j != ia && j != ib && j != ic && inside_triangle(pts[j], a, b, cc)) {
-          empty = false;
-          break;
-        }
-      if (!empty) continue;
-      triangle(m.apply(a), m.apply(b), m.apply(cc), c);
-      idx.erase(idx.begin() + static_cast<long>(i));
-      clipped = true;
-      break;
-    }
-    if (!clipped) {
-      // Self-crossing outline: a fan of what is left is the best there is.
+  if (pts.size() < 3) return;
+  auto [it, fresh] = triangulations_.try_emplace(&pts);
+  Triangulation& t = it->second;
+  auto same = [](const std::vector<Point>& a, const std::vector<Point>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const Point& p, const Point& q) { return p.x == q.x && p.y == q.y; });
+  };
+  if (fresh || !same(t.points, pts)) {
+    t.points = pts;
+    ear_clip(pts, t.triangles);
+  }
+  t.used = frame_;
+  const auto& tri = t.triangles;
+  for (size_t i = 0; i < tri.size(); i += 3) {
+    if (tri[i] == kFanRest) {
       std::vector<Point> rest;
-      for (size_t j : idx) rest.push_back(pts[j]);
+      for (size_t j = i + 1; j < tri.size(); ++j) rest.push_back(pts[tri[j]]);
       fill_convex(rest, m, c);
       return;
     }
+    triangle(m.apply(pts[tri[i]]), m.apply(pts[tri[i + 1]]), m.apply(pts[tri[i + 2]]), c);
   }
-  triangle(m.apply(pts[idx[0]]), m.apply(pts[idx[1]]), m.apply(pts[idx[2]]), c);
 }
 
 // A band of half_width on each side of the path, with mitred corners (square ends when open).
 void Renderer::stroke_path(const std::vector<Point>& raw, bool closed, double hw, const Matrix& m, SDL_Color c) {
-  std::vector<Point> p;
+  std::vector<Point>& p = path_;
+  p.clear();
   for (const auto& q : raw)
     if (p.empty() || std::hypot(q.x - p.back().x, q.y - p.back().y) > 1e-9) p.push_back(q);
   if (closed && p.size() > 2 && std::hypot(p.front().x - p.back().x, p.front().y - p.back().y) <= 1e-9) p.pop_back();
@@ -335,7 +375,10 @@ void Renderer::stroke_path(const std::vector<Point>& raw, bool closed, double hw
     double dx = p[to].x - p[from].x, dy = p[to].y - p[from].y, len = std::hypot(dx, dy);
     return Point{dx / len, dy / len};
   };
-  std::vector<Point> outer(n), inner(n);
+  std::vector<Point>& outer = outer_;
+  std::vector<Point>& inner = inner_;
+  outer.resize(n);
+  inner.resize(n);
   for (size_t i = 0; i < n; ++i) {
     bool has_prev = closed || i > 0, has_next = closed || i + 1 < n;
     Point dp = has_prev ? dir((i + n - 1) % n, i) : dir(i, i + 1);
@@ -491,8 +534,10 @@ void Renderer::dissolved(const plat::DisplayObject& obj, const plat::Dissolve& d
   SDL_SetRenderTarget(sdl_, before);
   SDL_RenderSetClipRect(sdl_, clipped ? &clip : nullptr);
 
-  std::vector<SDL_Vertex> v;
-  std::vector<int> idx;
+  std::vector<SDL_Vertex>& v = blocks_;
+  std::vector<int>& idx = block_indices_;
+  v.clear();
+  idx.clear();
   double bw = d.block_width(), bh = d.block_height();
   SDL_Color white{255, 255, 255, 255};
   for (int row = 0; row < d.rows(); ++row) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -54,7 +56,7 @@ class Renderer {
   void shape(const plat::Shape& s, const plat::Matrix& m, const plat::ColorTransform& color);
   void text_field(const plat::TextField& f, const plat::Matrix& m, const plat::ColorTransform& color);
   // A line of text with its box's top left corner at (x, y) in local coordinates; returns its local width.
-  double text_line(const std::string& text, double size, double x, double y, const plat::Matrix& m, SDL_Color c,
+  double text_line(std::string_view text, double size, double x, double y, const plat::Matrix& m, SDL_Color c,
                    bool measure_only = false);
 
   void fill_polygon(const std::vector<plat::Point>& pts, const plat::Matrix& m, SDL_Color c);
@@ -85,6 +87,17 @@ class Renderer {
   std::vector<Target> targets_;  // one per nesting depth of dissolves
   int dissolve_depth_ = 0;
   Stats stats_;
+  uint64_t frame_ = 0;
+  // Scratch space reused by every shape, so a frame allocates nothing once warmed up.
+  std::vector<plat::Point> outline_, mapped_, path_, outer_, inner_;
+  std::vector<SDL_Vertex> blocks_;
+  std::vector<int> block_indices_;
+  struct Triangulation {
+    std::vector<plat::Point> points;
+    std::vector<uint32_t> triangles;
+    uint64_t used = 0;
+  };
+  std::unordered_map<const std::vector<plat::Point>*, Triangulation> triangulations_;
 };
 
 // Scale of a transform along its larger axis (how many output pixels one local unit covers).

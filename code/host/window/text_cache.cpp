@@ -47,17 +47,17 @@ TTF_Font* TextCache::font(int px) {
   return f;
 }
 
-const TextCache::Line* TextCache::line(const std::string& text, int px) {
+const TextCache::Line* TextCache::line(std::string_view text, int px) {
   if (text.empty() || !ok_) return nullptr;
   px = std::clamp(px, 1, kMaxPixels);
-  auto key = std::make_pair(text, px);
-  if (auto it = lines_.find(key); it != lines_.end()) {
+  if (auto it = lines_.find(std::pair<std::string_view, int>(text, px)); it != lines_.end()) {
     it->second.used = frame_;
     return &it->second;
   }
   TTF_Font* f = font(px);
   if (!f) return nullptr;
-  SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+  LineKey key{std::string(text), px};
+  SDL_Surface* s = TTF_RenderUTF8_Blended(f, key.text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!s) return nullptr;
   Line l;
   l.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -67,7 +67,7 @@ const TextCache::Line* TextCache::line(const std::string& text, int px) {
   SDL_FreeSurface(s);
   if (!l.texture) return nullptr;
   SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_BLEND);
-  return &(lines_[key] = l);
+  return &(lines_[std::move(key)] = l);
 }
 
 int TextCache::line_skip(int px) {
@@ -83,11 +83,12 @@ int TextCache::measure(const std::string& text, int px) {
 }
 
 const std::vector<std::string>& TextCache::wrap(const std::string& text, int px, int max_width) {
-  auto key = std::make_tuple(text, px, max_width);
-  auto [it, fresh] = wraps_.try_emplace(key);
-  auto& entry = it->second;
+  if (auto found = wraps_.find(std::tuple<std::string_view, int, int>(text, px, max_width)); found != wraps_.end()) {
+    found->second.used = frame_;
+    return found->second.lines;
+  }
+  auto& entry = wraps_[WrapKey{text, px, max_width}];
   entry.used = frame_;
-  if (!fresh) return entry.lines;
   size_t start = 0;
   while (start <= text.size()) {
     size_t nl = text.find('\n', start);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -32,7 +33,7 @@ class TextCache {
     uint64_t used = 0;
   };
   // The text as a white texture at a pixel size; none for empty text or without a font.
-  const Line* line(const std::string& text, int px);
+  const Line* line(std::string_view text, int px);
   int line_skip(int px);
   int measure(const std::string& text, int px);
   // The text broken into lines at newlines and, where a line is wider, between words.
@@ -50,12 +51,35 @@ class TextCache {
   bool ttf_ = false;
   uint64_t frame_ = 0;
   std::map<int, TTF_Font*> fonts_;
-  std::map<std::pair<std::string, int>, Line> lines_;
+  // Keys are looked up by view, so a frame's lookups copy no text.
+  struct LineKey {
+    std::string text;
+    int px;
+  };
+  struct LineLess {
+    using is_transparent = void;
+    static std::pair<std::string_view, int> of(const LineKey& k) { return {k.text, k.px}; }
+    static std::pair<std::string_view, int> of(const std::pair<std::string_view, int>& k) { return k; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const { return of(a) < of(b); }
+  };
+  std::map<LineKey, Line, LineLess> lines_;
   struct Wrapped {
     std::vector<std::string> lines;
     uint64_t used = 0;
   };
-  std::map<std::tuple<std::string, int, int>, Wrapped> wraps_;
+  struct WrapKey {
+    std::string text;
+    int px, width;
+  };
+  struct WrapLess {
+    using is_transparent = void;
+    static std::tuple<std::string_view, int, int> of(const WrapKey& k) { return {k.text, k.px, k.width}; }
+    static std::tuple<std::string_view, int, int> of(const std::tuple<std::string_view, int, int>& k) { return k; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const { return of(a) < of(b); }
+  };
+  std::map<WrapKey, Wrapped, WrapLess> wraps_;
 };
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <memory>
 
 #include "host/headless.h"
@@ -22,6 +23,8 @@
 
 namespace host {
 namespace {
+
+constexpr double kCatchUpFrames = 3;
 
 double now_ms() {
   static const double per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
@@ -49,6 +52,22 @@ bool real_display() {
   return wanted && SDL_strcasecmp(wanted, driver) == 0;
 }
 
+// Without a Wayland socket to find, SDL's Wayland driver only prints a complaint of its own
+// before the game says there is no display; it is left out of the drivers tried.
+void skip_unreachable_wayland() {
+  if (SDL_getenv("SDL_VIDEODRIVER") || SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_getenv("WAYLAND_SOCKET")) return;
+  const char* display = SDL_getenv("WAYLAND_DISPLAY");
+  const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+  if ((display && display[0] == '/') || (runtime && runtime[0] == '/')) return;
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    std::string name = SDL_GetVideoDriver(i);
+    if (name == "wayland") continue;
+    drivers += (drivers.empty() ? "" : ",") + name;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 WindowResult fail(std::string error) {
   return {1, std::move(error), 0};
 }
@@ -58,7 +77,9 @@ WindowResult fail(std::string error) {
 WindowResult run_window(const WindowOptions& options) {
   const int fps = options.fps > 0 ? std::clamp(options.fps, 1, 240) : fps_setting();
   Sdl sdl;
-  const std::string no_display = "zorvel: no display found; run it under xvfb-run (for example: xvfb-run -a zorvel)";
+  const std::string no_display =
+      "zorvel: no display found; from the game's folder, tools/run starts it on a virtual display (xvfb-run)";
+  skip_unreachable_wayland();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     return fail(no_display + " [" + SDL_GetError() + "]");
   if (SDL_GetNumVideoDisplays() < 1 || !real_display()) return fail(no_display);
@@ -75,7 +96,11 @@ WindowResult run_window(const WindowOptions& options) {
   plat::log(std::string("window: ") + std::to_string(fps) + " frames a second, renderer " +
             (info.name ? info.name : "?"));
 
-  plat::set_clock(std::make_shared<plat::SystemClock>());
+  const double period = 1000.0 / fps;
+  // A frame may run late by a few frames' worth and still keep time; past that, the game
+  // resumes where it stopped.
+  auto clock = std::make_shared<plat::FrameClock>(static_cast<int64_t>(std::ceil(kCatchUpFrames * period)));
+  plat::set_clock(clock);
   plat::stage().reset();
   plat::assets().clear();
   plat::assets().load_folder(assets_folder(options.assets_dir));
@@ -88,7 +113,6 @@ WindowResult run_window(const WindowOptions& options) {
     auto& stage = plat::stage();
     stage.root().add_child(make_root());
 
-    const double period = 1000.0 / fps;
     double next = now_ms();
     bool running = true;
     bool awake = false;
@@ -115,6 +139,7 @@ WindowResult run_window(const WindowOptions& options) {
       next += period;
       if (t - next > period) next = t + period;
 
+      clock->step();
       step_frame();
       ++result.frames;
       if (stage.keep_awake() != awake) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/level_cap.h"
 #include "data/profile.h"
 #include "data/slot_strings.h"
 #include "data/species_table.h"
@@ -33,7 +34,7 @@ void check_sound(const profile& p) {
     for (const auto& rec : p.zorvList) {
         if (!rec) fail("null record in the collection");
         if (find_species_row(rec->num) == nullptr) fail("creature without a species row");
-        if (rec->level < 1 || rec->level > 40) fail("level outside 1..40");
+        if (rec->level < 1 || rec->level > MAX_RECORD_LEVEL) fail("level outside 1..100");
         if (rec->experience < 0) fail("negative experience");
         if (rec->numMoves < 0 || rec->numMoves > 4) fail("move count outside 0..4");
         const int moves[4] = {rec->move1, rec->move2, rec->move3, rec->move4};
