@@ -46,7 +46,6 @@ void zorv_Tower::checkEnemy(const std::vector<std::shared_ptr<zorv>>& enemies) {
   std::shared_ptr<attack> move = myAttack;
   if (!move || currentCoolDown != 0 || disabled) return done();
   const bool single = move->single_Target();
-  auto me = std::static_pointer_cast<zorv_Tower>(self());
 
   if (move->onSelf) {
     add_Effect(move->get_My_Attack_Animation());
@@ -59,12 +58,13 @@ void zorv_Tower::checkEnemy(const std::vector<std::shared_ptr<zorv>>& enemies) {
   get_Near_Targets(candidates);
   filter(candidates);
 
-  std::shared_ptr<zorv> last;
+  std::shared_ptr<zorv> last, me;
   for (const auto& c : candidates) {
     if (kind && c->check_Effects(kind)) continue;
     // The move may have replaced itself during the last do_Attack.
     std::shared_ptr<attack> now = myAttack;
     if (!now) break;
+    if (!me) me = self_Zorv();
     currentTarget = c;
     last = c;
     c->new_Hit_Me(me);
