@@ -22,7 +22,9 @@ screen_Level::screen_Level(std::shared_ptr<profile> p, std::shared_ptr<_obj> par
 screen_Level::~screen_Level() = default;
 
 void screen_Level::set_Up() {
-  if (const std::string* s = send_Msg("sponsor").as_text()) sponsor = *s;
+  // The answer is kept: its text lives in it.
+  const Answer edition = send_Msg("sponsor");
+  if (const std::string* s = edition.as_text()) sponsor = *s;
   usingPhone = send_Msg("usingPhone").is_true();
   init();
 }

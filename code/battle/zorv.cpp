@@ -25,7 +25,9 @@ zorv::~zorv() = default;
 
 void zorv::set_Up() {
   level_ = std::dynamic_pointer_cast<screen_Level>(parent_Obj());
-  if (const std::string* s = send_Msg("sponsor").as_text()) sponsor = *s;
+  // The answer is kept: its text lives in it.
+  const Answer edition = send_Msg("sponsor");
+  if (const std::string* s = edition.as_text()) sponsor = *s;
   set_Speed();
   init();
   reset_Attack();

@@ -205,7 +205,8 @@ TEST_F(Tower, AMoveThatReplacesItselfLeavesTheAnimationToTheNewMove) {
   ASSERT_TRUE(tower->myAttack);
   EXPECT_EQ(tower->myAttack->myName, "Strike");
   ASSERT_EQ(tower->effect_List.size(), 1u);
-  EXPECT_EQ(typeid(*tower->effect_List[0]), typeid(effects)) << "the strike's nudge";
+  const effects& nudge = *tower->effect_List[0];
+  EXPECT_EQ(typeid(nudge), typeid(effects)) << "the strike's nudge";
 }
 
 // On the tower's step, takes its host off the field.
