@@ -21,6 +21,7 @@
 #include <memory>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 class zorv;
 class effects;
@@ -35,10 +36,6 @@ struct effect_Kind {
   bool operator==(const effect_Kind& o) const { return is == o.is; }
 };
 
-template <class T>
-effect_Kind kind_of() {
-  return {[](const effects& e) { return dynamic_cast<const T*>(&e) != nullptr; }, typeid(T).name()};
-}
 
 class effects {
  public:
@@ -70,6 +67,22 @@ class effects {
   // The host while it exists and has not been cleared.
   std::shared_ptr<zorv> host() const { return zorvParent.lock(); }
 };
+
+// The answer is remembered per concrete class: a dynamic_cast compares class names letter by
+// letter on this platform, and the field asks these questions many times a frame.
+template <class T>
+effect_Kind kind_of() {
+  return {[](const effects& e) {
+            static std::vector<std::pair<const std::type_info*, bool>> known;
+            const std::type_info* type = &typeid(e);
+            for (const auto& [t, is] : known)
+              if (t == type) return is;
+            bool is = dynamic_cast<const T*>(&e) != nullptr;
+            known.emplace_back(type, is);
+            return is;
+          },
+          typeid(T).name()};
+}
 
 template <class T, class... A>
   requires std::derived_from<T, effects>

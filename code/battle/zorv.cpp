@@ -3,13 +3,20 @@
 #include <algorithm>
 
 #include "battle/attack.h"
+#include "battle/candy.h"
+#include "battle/effects_animations.h"
 #include "battle/move_registry.h"
+#include "battle/screen_Level.h"
+#include "battle/zorv_Tower.h"
 #include "data/finder_Graphic.h"
 #include "data/profile_zorv.h"
 #include "data/trunc_int.h"
+#include "platform/assets.h"
 #include "platform/lifetime.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/text_field.h"
+#include "shell/audio_control.h"
 
 zorv::zorv(std::shared_ptr<_obj> parent, std::shared_ptr<profile_zorv> record)
     : _obj(std::move(parent)), myProfile(std::move(record)) {}
@@ -17,7 +24,10 @@ zorv::zorv(std::shared_ptr<_obj> parent, std::shared_ptr<profile_zorv> record)
 zorv::~zorv() = default;
 
 void zorv::set_Up() {
-  if (const std::string* s = send_Msg("sponsor").as_text()) sponsor = *s;
+  level_ = std::dynamic_pointer_cast<screen_Level>(parent_Obj());
+  // The answer is kept: its text lives in it.
+  const Answer edition = send_Msg("sponsor");
+  if (const std::string* s = edition.as_text()) sponsor = *s;
   set_Speed();
   init();
   reset_Attack();
@@ -41,6 +51,11 @@ void zorv::init() {
 }
 
 void zorv::reset_Attack() {
+  build_Attack();
+  currentCoolDown = trunc_int(currentCoolDown + plat::random().next() * attack::ATTACK_TIME);
+}
+
+void zorv::build_Attack() {
   int id = 0;
   if (myProfile) {
     const profile_zorv& r = *myProfile;
@@ -50,7 +65,6 @@ void zorv::reset_Attack() {
     if (slot >= 1 && slot <= 4) id = r.transformed ? copied[slot - 1] : own[slot - 1];
   }
   set_Attack(move_registry::get_Attack(id, self_Zorv()));
-  currentCoolDown = trunc_int(currentCoolDown + plat::random().next() * attack::ATTACK_TIME);
 }
 
 void zorv::set_Attack(std::shared_ptr<attack> move) {
@@ -137,25 +151,95 @@ void zorv::end_All_Effects() {
   }
 }
 
+namespace {
+
+// The hit sound for an effectiveness; none strictly between the marks, and none before the
+// move's first roll (NaN).
+const char* hit_Sound(double effectiveness) {
+  if (effectiveness == 1) return "regularHitSound";
+  if (effectiveness >= 2) return "superEffectiveSound";
+  if (effectiveness <= 0.5) return "ineffectiveHitSound";
+  return nullptr;
+}
+
+uint32_t damage_Colour(double effectiveness) {
+  if (effectiveness >= 2) return 0xFF3300;
+  if (effectiveness <= 0.5) return 0x666666;
+  return 0x000000;
+}
+
+}  // namespace
+
 void zorv::take_Damage(int amount, std::shared_ptr<effects> hitEffect, double effectiveness, bool playSound) {
-  if (!alive) return;
+  if (!alive || offField) return;
   life -= amount;
+  if (playSound) {
+    if (const char* s = hit_Sound(effectiveness)) audio_control::play_Effect(s);
+  }
   if (life <= 0) {
     I_Fainted();
     return;
   }
   add_Effect(std::move(hitEffect));
+  if (audio_control::DAMAGE_TEXT == 1) show_Number(std::to_string(amount), damage_Colour(effectiveness));
+  double ratio = totalLife > 0 ? static_cast<double>(life) / totalLife : 0;
+  if (lifeBar) lifeBar->scale_x = ratio;
+  if (!myProfile || !myProfile->canCapture) return;
+  double threshold = sponsor == "nax" ? 1 : 0.2;
+  if (ratio <= threshold) {
+    if (lifeBar) lifeBar->goto_and_stop(3);
+    weakened = true;
+  }
+}
+
+void zorv::show_Number(const std::string& text, uint32_t colour, double size) {
+  auto clip = plat::assets().make_clip("do_damageText");
+  auto* outer = clip->child("actual");
+  auto* field = outer ? dynamic_cast<plat::TextField*>(outer->child("actual")) : nullptr;
+  if (field) {
+    field->text = text;
+    field->text_color = colour;
+    if (size > 0) field->size = size;
+  } else {
+    plat::log("zorv: the damage number has no text field at actual.actual");
+  }
+  add_Effect(make_effect<effects_simple_ani>(self_Zorv(), std::move(clip)));
 }
 
 void zorv::I_Fainted() {
+  return_Candy();
+  give_Exp_To_Those_Who_Hit_Me();
   alive = false;
   end_All_Effects();
+  audio_control::play_Effect("faintSound");
   send_Msg(Msg("fainted", msg_Value(self_Zorv())));
 }
 
-void zorv::new_Hit_Me(const std::shared_ptr<zorv>& tower) {
-  if (!tower) return;
-  if (tower->myProfile && tower->myProfile->id == -1) return;
-  if (std::find(hit_Me_List.begin(), hit_Me_List.end(), tower) != hit_Me_List.end()) return;
+void zorv::give_Exp_To_Those_Who_Hit_Me() {
+  if (hit_Me_List.empty() || !myProfile) return;
+  int share = trunc_int(static_cast<double>(myProfile->base_Experience) * myProfile->level);
+  share = trunc_int(share / (7.0 * static_cast<double>(hit_Me_List.size())));
+  if (sponsor == "nax") share = trunc_int(share * 50.0);
+  else if (sponsor == "tib") share = trunc_int(share * 100.0);
+  // A copy: a share may redraw the HUD, which must not disturb the walk.
+  std::vector<std::shared_ptr<zorv>> hitters = hit_Me_List;
+  for (const auto& h : hitters) {
+    if (auto tower = std::dynamic_pointer_cast<zorv_Tower>(h)) tower->receive_Experience(share);
+  }
+}
+
+bool zorv::new_Hit_Me(const std::shared_ptr<zorv>& tower) {
+  if (!tower) return false;
+  if (tower->myProfile && tower->myProfile->id == -1) return false;
+  if (std::find(hit_Me_List.begin(), hit_Me_List.end(), tower) != hit_Me_List.end()) return false;
   hit_Me_List.push_back(tower);
+  return true;
+}
+
+std::string zorv::get_Opposite_Dir(std::string_view facing) {
+  if (facing == "left") return "right";
+  if (facing == "right") return "left";
+  if (facing == "front") return "back";
+  if (facing == "back") return "front";
+  return "";
 }

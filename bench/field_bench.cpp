@@ -1,0 +1,157 @@
+// The busiest field frame: enemies walking the default map, six towers attacking them and
+// 200 long-lived effects, at 15, 60 and 240 enemies. The time is the level's frame logic
+// alone (the timelines advance outside the timing); "allocs" counts heap allocations per
+// frame, "walk_only" runs the same field with the towers' moves taken away.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string_view>
+#include <vector>
+
+#include "battle/attack.h"
+#include "battle/effects_animations.h"
+#include "battle/effects_markers.h"
+#include "battle/move_registry.h"
+#include "battle/screen_Level.h"
+#include "battle/spot.h"
+#include "battle/zorv.h"
+#include "battle/zorv_Tower.h"
+#include "data/finder_Name_Cost.h"
+#include "data/profile_zorv.h"
+#include "host/headless.h"
+#include "platform/assets.h"
+#include "platform/clip.h"
+#include "platform/lifetime.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/stage.h"
+
+namespace {
+std::atomic<long> g_allocs{0};
+}  // namespace
+
+// The counting allocator hands out malloc'ed memory that delete frees; GCC cannot see that
+// the two replacements belong together.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+void* operator new(std::size_t n) {
+  g_allocs.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr std::array<std::string_view, 2> kCatalogue = {"", "Tackle"};
+
+long g_attacks = 0;
+
+// The plain physical move, counted.
+class counted_Tackle : public attack_physical {
+ public:
+  using attack_physical::attack_physical;
+  void do_Attack(const std::shared_ptr<zorv>& target) override {
+    ++g_attacks;
+    attack_physical::do_Attack(target);
+  }
+};
+
+std::shared_ptr<profile_zorv> record(int num, int level) {
+  auto r = std::make_shared<profile_zorv>();
+  r->num = num;
+  r->level = level;
+  finder_Name_Cost::getNameAndCost(*r);
+  r->runAway = false;  // they keep walking the path
+  r->move1 = 1;
+  r->moveSelected = 1;
+  r->id = 1;
+  return r;
+}
+
+struct Field {
+  host::Headless host{host::HostOptions{}};
+  plat::LogCapture quiet;
+  std::shared_ptr<screen_Level> level;
+
+  Field(int enemies, bool attacking) {
+    plat::random().seed(7);
+    move_registry::clear();
+    move_registry::set_Catalogue(kCatalogue);
+    move_registry::add<counted_Tackle>(1);
+    level = make_obj<screen_Level>();
+    plat::stage().root().add_child(level);
+    level->levelPlaying = true;
+    const double spots[6][2] = {{150, 200}, {330, 300}, {480, 300}, {620, 260}, {320, 180}, {480, 420}};
+    for (const auto& s : spots) {
+      auto clip = plat::assets().make_clip("gfx_spot");
+      clip->name = "spot_x";
+      clip->x = s[0];
+      clip->y = s[1];
+      level->gfx_BG->add_child(clip);
+      auto tower = make_obj<zorv_Tower>(level, record(4, 30));
+      if (!attacking) tower->disabled = true;
+      tower->start_Drag();
+      tower->stop_Drag();
+      level->enter_Tower_On_Spot(tower, std::make_shared<spot>(clip));
+    }
+    for (int i = 0; i < enemies; ++i) {
+      auto z = level->add_Enemy_Zorv(record(1 + i % 20, 5), 1, "p", i % 4);
+      z->life = z->totalLife = 1 << 30;
+      // Spread them along their legs.
+      for (int k = 0; k < i % 23; ++k) z->run();
+    }
+    // 200 effects that last, spread over the enemies.
+    constexpr int kLong = 1 << 30;
+    for (int i = 0; i < 200; ++i) {
+      auto& z = level->enemyList[static_cast<size_t>(i) % level->enemyList.size()];
+      switch (i % 3) {
+        case 0: z->add_Effect(make_effect<effects_Reflect>(z, nullptr, kLong)); break;
+        case 1: z->add_Effect(make_effect<effects_color_Change>(z, 0xff3300u, 0.3, kLong)); break;
+        case 2: z->add_Effect(make_effect<effects_serzak>(z, nullptr, kLong)); break;
+      }
+    }
+    plat::release_deferred();
+  }
+  ~Field() { move_registry::clear(); }
+};
+
+void run_Field(benchmark::State& state, bool attacking) {
+  Field field(static_cast<int>(state.range(0)), attacking);
+  long frames = 0, allocs = 0;
+  g_attacks = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    plat::begin_timeline_pass();
+    plat::advance_timelines(plat::stage().root());
+    plat::release_deferred();
+    long before = g_allocs.load(std::memory_order_relaxed);
+    state.ResumeTiming();
+    {
+      plat::DispatchScope frame;
+      field.level->run();
+    }
+    allocs += g_allocs.load(std::memory_order_relaxed) - before;
+    ++frames;
+  }
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(frames));
+  state.counters["attacks"] = benchmark::Counter(static_cast<double>(g_attacks) / static_cast<double>(frames));
+  size_t effects = 0;
+  for (auto& z : field.level->enemyList) effects += z->effect_List.size();
+  state.counters["effects"] = static_cast<double>(effects);
+}
+
+void BM_FieldFrame(benchmark::State& state) { run_Field(state, true); }
+BENCHMARK(BM_FieldFrame)->Arg(15)->Arg(60)->Arg(240);
+
+void BM_FieldFrame_WalkOnly(benchmark::State& state) { run_Field(state, false); }
+BENCHMARK(BM_FieldFrame_WalkOnly)->Arg(15)->Arg(60)->Arg(240);
+
+}  // namespace

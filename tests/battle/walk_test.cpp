@@ -1,0 +1,175 @@
+// Enemies on their paths: the legs and facings, the ends of the path, candies, broken paths.
+#include <utility>
+
+#include "field_fixture.h"
+
+namespace field_test {
+namespace {
+
+class Walk : public FieldTest {
+ protected:
+  // The facing after each change, with the frame it changed in; frame 0 is the placement.
+  std::vector<std::pair<int, std::string>> walk(const std::shared_ptr<zorv>& z, int frames) {
+    std::vector<std::pair<int, std::string>> turns{{0, z->dir}};
+    for (int f = 1; f <= frames && listed(z); ++f) {
+      host_.tick();
+      if (listed(z) && z->dir != turns.back().second) turns.emplace_back(f, z->dir);
+    }
+    return turns;
+  }
+};
+
+TEST_F(Walk, TwoLegsOutAndBackWithTheOvershootKeptThenEscapesAtTheStart) {
+  auto z = send();
+  EXPECT_EQ(z->x, 0);
+  EXPECT_EQ(z->y, 100);
+  EXPECT_EQ(z->target->name, "wp_1_front_left");
+  using P = std::pair<int, std::string>;
+  auto turns = walk(z, 200);
+  // 10 px a frame: right to x 200, front to y 300, right for one frame past the end (x 210),
+  // back up to y 100, left to x 0.
+  EXPECT_EQ(turns, (std::vector<P>{{0, "right"}, {20, "front"}, {40, "right"}, {41, "back"}, {61, "left"}}));
+  EXPECT_FALSE(listed(z));
+  EXPECT_TRUE(z->offField);
+  EXPECT_EQ(z->parent(), nullptr) << "an escaped creature leaves the map";
+  EXPECT_EQ(host_.frames(), 82u) << "back at x 0 in frame 82";
+  EXPECT_EQ(profile_->money, 0) << "an escape pays nothing";
+  EXPECT_FALSE(level_->candyCaptured());
+}
+
+TEST_F(Walk, WithoutRunAwayItWalksThePathAgain) {
+  auto rec = record();
+  rec->runAway = false;
+  auto z = send(rec);
+  host_.ticks(82);
+  EXPECT_TRUE(listed(z));
+  EXPECT_FALSE(z->turnedAround);
+  EXPECT_EQ(z->dir, "right");
+  EXPECT_EQ(z->target->name, "wp_1_front_left");
+}
+
+TEST_F(Walk, TakesACandyTurnsAroundAndCarriesItOff) {
+  auto& c = level_->candyList[0];
+  c->gfx->x = 200;
+  c->gfx->y = 200;
+  auto z = send();
+  ASSERT_TRUE(host_.run_until(40, [&] { return z->myCandy != nullptr; }));
+  EXPECT_TRUE(c->taken);
+  EXPECT_EQ(c->gfx->parent(), z.get());
+  EXPECT_TRUE(z->turnedAround);
+  EXPECT_EQ(z->dir, "back") << "it heads back to the point it last left";
+  host_.tick();
+  EXPECT_EQ(z->myCandy, c) << "one carried candy, the second is not taken";
+  ASSERT_TRUE(host_.run_until(200, [&] { return !listed(z); }));
+  EXPECT_TRUE(c->captured);
+  EXPECT_EQ(c->gfx->parent(), nullptr);
+  EXPECT_FALSE(level_->candyList[1]->taken);
+  EXPECT_FALSE(level_->candyCaptured());
+  level_->candyList[1]->captured = true;
+  EXPECT_TRUE(level_->candyCaptured());
+}
+
+TEST_F(Walk, AFreeRoamerTakesItsCandyWithoutTurningAndEscapesAtTheEnd) {
+  auto& c = level_->candyList[0];
+  c->gfx->x = 200;
+  c->gfx->y = 200;
+  auto rec = record();
+  rec->freeRoam = true;
+  rec->runAway = false;
+  auto z = send(rec);
+  ASSERT_TRUE(host_.run_until(40, [&] { return z->myCandy != nullptr; }));
+  EXPECT_FALSE(z->turnedAround);
+  EXPECT_EQ(z->dir, "front");
+  ASSERT_TRUE(host_.run_until(60, [&] { return !listed(z); }));
+  EXPECT_EQ(host_.frames(), 41u) << "one frame past the last point";
+  EXPECT_TRUE(c->captured);
+}
+
+TEST_F(Walk, ALoweredAttackDropsTheCandyWhereItStandsAndTakesNoneWhileLowered) {
+  auto& c = level_->candyList[0];
+  c->gfx->x = 200;
+  c->gfx->y = 200;
+  auto z = send();
+  ASSERT_TRUE(host_.run_until(40, [&] { return z->myCandy != nullptr; }));
+  host_.ticks(3);
+  z->myProfile->mod_Attack = 0.5;
+  host_.tick();
+  EXPECT_EQ(z->myCandy, nullptr);
+  EXPECT_FALSE(c->taken);
+  EXPECT_EQ(c->gfx->parent(), level_->gfx_BG.get());
+  EXPECT_EQ(c->gfx->x, z->x);
+  EXPECT_EQ(c->gfx->y, z->y);
+  EXPECT_EQ(z->dir, "back") << "it keeps walking the way it was going";
+  // Walking back and forth over the candy, it never takes it while lowered.
+  auto again = record();
+  again->runAway = false;
+  again->mod_Special_Attack = 0.9;
+  auto other = send(again);
+  host_.ticks(150);
+  EXPECT_EQ(other->myCandy, nullptr);
+}
+
+TEST_F(Walk, BrokenPathsLeaveTheCreatureStandingAndListed) {
+  struct Case {
+    const char* path;
+    int start;
+    const char* line;
+  } cases[] = {
+      {"1", 0, "gap"},
+      {"q", 0, "no walk points"},
+      {"p", 7, "not on the path"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.path);
+    plat::LogCapture log;
+    auto z = send(nullptr, k.path, k.start);
+    double x = z->x, y = z->y;
+    host_.ticks(30);
+    EXPECT_TRUE(log.contains(k.line));
+    EXPECT_TRUE(listed(z));
+    EXPECT_EQ(z->x, x);
+    EXPECT_EQ(z->y, y);
+    z->turnAround();
+    host_.tick();
+    EXPECT_EQ(z->y, y);
+    level_->remove_Enemy(z);
+  }
+}
+
+TEST_F(Walk, SpeedFromTheRecordAndItsMultiplier) {
+  struct Case {
+    int speed;
+    double mod, expected;
+  } cases[] = {{90, 1, 9}, {90, 0.5, 4.5}, {90, -1, 0}};
+  for (const auto& k : cases) {
+    auto rec = record();
+    rec->speed = k.speed;
+    rec->mod_Speed = k.mod;
+    auto z = send(rec);
+    EXPECT_DOUBLE_EQ(z->speed, k.expected);
+    EXPECT_DOUBLE_EQ(z->xSpeed, k.expected) << "facing right";
+    EXPECT_EQ(z->ySpeed, 0);
+  }
+}
+
+TEST_F(Walk, TheLifeBarShowsWhetherItCanBeCaught) {
+  struct Case {
+    bool canCapture, shiny;
+    int frame;
+    bool weakened;
+  } cases[] = {{true, false, 1, false}, {false, false, 4, false}, {false, true, 3, true}};
+  for (const auto& k : cases) {
+    auto rec = record();
+    rec->canCapture = k.canCapture;
+    rec->shiny = k.shiny;
+    auto z = send(rec);
+    EXPECT_EQ(z->lifeBar->current_frame(), k.frame);
+    EXPECT_EQ(z->weakened, k.weakened);
+    EXPECT_EQ(z->life, finder_Name_Cost::calculate_HP(*rec));
+    EXPECT_EQ(z->lifeBar->y, -(z->gfx->height() / 2 + 10)) << "centred above the sprite";
+    EXPECT_DOUBLE_EQ(z->lifeBar->x, -20);
+  }
+}
+
+}  // namespace
+}  // namespace field_test
