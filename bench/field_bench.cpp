@@ -15,6 +15,8 @@
 #include "battle/attack.h"
 #include "battle/effects_animations.h"
 #include "battle/effects_markers.h"
+#include "battle/effects_stat_markers.h"
+#include "battle/effects_timed_markers.h"
 #include "battle/move_registry.h"
 #include "battle/screen_Level.h"
 #include "battle/spot.h"
@@ -113,9 +115,9 @@ struct Field {
     for (int i = 0; i < 200; ++i) {
       auto& z = level->enemyList[static_cast<size_t>(i) % level->enemyList.size()];
       switch (i % 3) {
-        case 0: z->add_Effect(make_effect<effects_Reflect>(z, nullptr, kLong)); break;
+        case 0: z->add_Effect(make_effect<effects_Reflect>(z, kLong)); break;
         case 1: z->add_Effect(make_effect<effects_color_Change>(z, 0xff3300u, 0.3, kLong)); break;
-        case 2: z->add_Effect(make_effect<effects_serzak>(z, nullptr, kLong)); break;
+        case 2: z->add_Effect(make_effect<effects_serzak>(z, kLong)); break;
       }
     }
     plat::release_deferred();

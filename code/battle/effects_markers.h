@@ -43,35 +43,3 @@ class effects_gravity : public effects_simple_ani_wTimer {
  public:
   effects_gravity(const std::shared_ptr<zorv>& host, int steps);
 };
-
-// The markers a tower's targeting order reads (zorv_Tower::filter).
-
-// A carrier is no target, except for the move "Feint".
-class effects_protect : public effects_simple_ani_wTimer {
- public:
-  using effects_simple_ani_wTimer::effects_simple_ani_wTimer;
-};
-
-// A carrier goes to the front of the targeting order.
-class effects_Lower_Evasiveness : public effects_simple_ani_wTimer {
- public:
-  using effects_simple_ani_wTimer::effects_simple_ani_wTimer;
-};
-
-// A carrier goes to the back of the targeting order.
-class effects_Increase_Evasiveness : public effects_simple_ani_wTimer {
- public:
-  using effects_simple_ani_wTimer::effects_simple_ani_wTimer;
-};
-
-// A decoy: a carrier goes to the very front of the targeting order.
-class effects_serzak : public effects_simple_ani_wTimer {
- public:
-  using effects_simple_ani_wTimer::effects_simple_ani_wTimer;
-};
-
-// Counts as effects_serzak everywhere.
-class effects_skimas : public effects_serzak {
- public:
-  using effects_serzak::effects_serzak;
-};

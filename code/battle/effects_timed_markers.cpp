@@ -135,7 +135,10 @@ effects_alerted::effects_alerted(const std::shared_ptr<zorv>& host, int steps)
 
 void effects_alerted::init() {
   effects_simple_ani_wTimer::init();
-  if (auto h = host(); h && h->gfx) gfx->y -= h->gfx->height() / 2;
+  auto h = host();
+  if (!h) return;
+  if (h->gfx) gfx->y -= h->gfx->height() / 2;
+  h->turnAround();
 }
 
 // --- presence markers

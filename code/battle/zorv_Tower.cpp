@@ -5,6 +5,8 @@
 
 #include "battle/attack.h"
 #include "battle/effects_markers.h"
+#include "battle/effects_stat_markers.h"
+#include "battle/effects_timed_markers.h"
 #include "battle/screen_Level.h"
 #include "data/finder_Exp.h"
 #include "data/finder_Graphic.h"

@@ -4,6 +4,8 @@
 
 #include "battle/effects_animations.h"
 #include "battle/effects_markers.h"
+#include "battle/effects_stat_markers.h"
+#include "battle/effects_timed_markers.h"
 #include "battle/path_effect.h"
 #include "field_fixture.h"
 #include "platform/lifetime.h"
@@ -90,11 +92,11 @@ TEST_F(Tower, TheTargetingOrder) {
       auto& z = list[static_cast<size_t>(i)];
       std::shared_ptr<effects> e;
       switch (m) {
-        case LOW: e = make_effect<effects_Lower_Evasiveness>(z, nullptr, 1000); break;
-        case HIGH: e = make_effect<effects_Increase_Evasiveness>(z, nullptr, 1000); break;
-        case DECOY: e = make_effect<effects_serzak>(z, nullptr, 1000); break;
-        case SKIMAS: e = make_effect<effects_skimas>(z, nullptr, 1000); break;
-        case PROTECT: e = make_effect<effects_protect>(z, nullptr, 1000); break;
+        case LOW: e = make_effect<effects_Lower_Evasiveness>(z, 1000); break;
+        case HIGH: e = make_effect<effects_Increase_Evasiveness>(z, 1000); break;
+        case DECOY: e = make_effect<effects_serzak>(z, 1000); break;
+        case SKIMAS: e = make_effect<effects_skimas>(z, 1000); break;
+        case PROTECT: e = make_effect<effects_protect>(z, 1000); break;
       }
       z->add_Effect(e);
     }
@@ -108,7 +110,7 @@ TEST_F(Tower, ASingleTargetMoveHitsTheFirstOfTheOrderAndOnlyThoseInRange) {
   auto a = enemy("A", 100, 200);
   auto b = enemy("B", 120, 210);
   auto far = enemy("far", 500, 200);
-  b->add_Effect(make_effect<effects_serzak>(b, nullptr, 1000));
+  b->add_Effect(make_effect<effects_serzak>(b, 1000));
   tower->currentCoolDown = 0;
   tower->checkEnemy(level_->enemyList);
   EXPECT_EQ(tower->currentTarget.lock(), b);

@@ -1,6 +1,7 @@
 // Enemies on their paths: the legs and facings, the ends of the path, candies, broken paths.
 #include <utility>
 
+#include "battle/effects_timed_markers.h"
 #include "field_fixture.h"
 
 namespace field_test {
@@ -169,6 +170,17 @@ TEST_F(Walk, TheLifeBarShowsWhetherItCanBeCaught) {
     EXPECT_EQ(z->lifeBar->y, -(z->gfx->height() / 2 + 10)) << "centred above the sprite";
     EXPECT_DOUBLE_EQ(z->lifeBar->x, -20);
   }
+}
+
+TEST_F(Walk, AnAlertTurnsTheWalkerAroundOnceAsItIsLaid) {
+  auto z = send();
+  host_.ticks(5);
+  ASSERT_EQ(z->dir, "right");
+  z->add_Effect(make_effect<effects_alerted>(z, 54));
+  EXPECT_TRUE(z->turnedAround);
+  EXPECT_EQ(z->dir, "left") << "it heads back the way it came";
+  host_.ticks(60);
+  EXPECT_FALSE(listed(z)) << "and escapes at the start, with the marker still on or not";
 }
 
 }  // namespace
