@@ -3,17 +3,7 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
-// The packaged library was built with these; its classes only match the header with them.
-#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_OPENSSL_SUPPORT 1
-#endif
-#ifndef CPPHTTPLIB_ZLIB_SUPPORT
-#define CPPHTTPLIB_ZLIB_SUPPORT 1
-#endif
-#ifndef CPPHTTPLIB_BROTLI_SUPPORT
-#define CPPHTTPLIB_BROTLI_SUPPORT 1
-#endif
-#include <httplib.h>
+#include "local_httplib.h"
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
