@@ -275,7 +275,11 @@ void screen_Level::add_path_effect(const std::shared_ptr<path_effect>& effect, b
     add_child_at(effect, static_cast<size_t>(at + 1));
     return;
   }
-  int at = enemyList.empty() ? -1 : gfx_BG->index_of(enemyList.front().get());
+  // On the ground under the walkers; with none on the field, still under the towers.
+  int at = -1;
+  if (!enemyList.empty()) at = gfx_BG->index_of(enemyList.front().get());
+  else if (!towerList.empty()) at = gfx_BG->index_of(towerList.front().get());
+  else if (!npcTowerList.empty()) at = gfx_BG->index_of(npcTowerList.front().get());
   if (at >= 0) gfx_BG->add_child_at(effect, static_cast<size_t>(at));
   else gfx_BG->add_child(effect);
 }

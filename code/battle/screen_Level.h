@@ -118,7 +118,8 @@ class screen_Level : public _obj {
   void each_Tower(const std::function<void(const std::shared_ptr<zorv_Tower>&)>& step);
 
   // --- path effects
-  // Appended; beneath the first enemy on the map, or (above) over the map on the level.
+  // Appended; beneath the first enemy on the map (with none, beneath the first placed tower,
+  // else the first computer tower, else on top of the map), or (above) over the map on the level.
   void add_path_effect(const std::shared_ptr<path_effect>& effect, bool above = false);
   void remove_path_effect(const path_effect& effect);
   // The first path effect of that class, or none.
