@@ -182,10 +182,11 @@ TEST_F(TradingTest, ABlockAndTheChosenCreatureShowTheRecord) {
   EXPECT_EQ(field(*s, "zorv_name")->text, row.name);
   EXPECT_EQ(field(*s, "zorv_level")->text, "Lvl 12");
   EXPECT_EQ(s->gfx_BG->child_as<plat::Clip>("zorv_selected")->current_label(), "s25");
-  // Blocks take taps only on the picker page.
-  EXPECT_TRUE(s->page_Blocks().size() == 2u);
-  tap_object(*s->page_Blocks()[0].clip);
+  // Blocks take presses only on the picker page.
+  ASSERT_EQ(s->page_Blocks().size(), 2u);
+  EXPECT_FALSE(s->mouse_Down({s->page_Blocks()[0].clip, {0, 0}}));
   EXPECT_EQ(s->zorvProfile, p->zorvList[1]);
+  EXPECT_EQ(s->page(), "zorv_select");
 }
 
 TEST_F(TradingTest, AWholeTradeMovesTheCreatureBetweenSlotsAndEvolvesItOnArrival) {
