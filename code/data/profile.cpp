@@ -4,6 +4,7 @@
 
 #include "data/finder_Name_Cost.h"
 #include "data/level_cap.h"
+#include "data/pending_trade.h"
 #include "data/slot_strings.h"
 #include "data/species_table.h"
 #include "moves/finder_Attacks.h"
@@ -155,6 +156,7 @@ void profile::load() {
         if (decode_Shared_Object_Into_Zorv_List(raw)) keep_backup(slot_string::object_backup_key(myID), raw);
         update_Profile();
     }
+    pending_trade::restore_Left_Trade(*this);
 }
 
 bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {

@@ -7,6 +7,7 @@
 #include "online/screen_Mystery_Gift.h"
 #include "online/screen_Profile_Import.h"
 #include "online/screen_Profile_Save.h"
+#include "online/screen_Trading.h"
 #include "platform/log.h"
 #include "shell/screen_factory.h"
 
@@ -37,4 +38,5 @@ void register_online_screens() {
   });
   add_Slot_Screen<screen_Mystery_Gift>("screen_Mystery_Gift");
   add_Slot_Screen<screen_Catalox>("screen_Catalox");
+  add_Slot_Screen<screen_Trading>("screen_Trading");
 }

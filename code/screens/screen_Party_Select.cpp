@@ -47,11 +47,6 @@ plat::Clip* screen_Party_Select::party_Block(int slot) const {
   return gfx_BG ? gfx_BG->child_as<plat::Clip>("block_" + std::to_string(slot + 1)) : nullptr;
 }
 
-plat::Point screen_Party_Select::block_Position(int indexOnPage) {
-  const int column = indexOnPage / PER_COLUMN, row = indexOnPage % PER_COLUMN;
-  return {FIRST_X + STEP_X * column, FIRST_Y + STEP_Y * row};
-}
-
 void screen_Party_Select::reset_All() {
   auto& party = currentProfile->partyList;
   bool anyone = false;
@@ -89,45 +84,17 @@ void screen_Party_Select::set_Your_Zorvel() {
     plat::log("screen_Party_Select: the art has no bg_your_zorvel; storage is not shown");
     area = gfx_BG.get();
   }
-  auto fresh = std::make_shared<plat::Clip>();
-  fresh->name = "yourZorvel";
-  if (yourZorvel) {
-    fresh->x = yourZorvel->x;
-    fresh->y = yourZorvel->y;
-    yourZorvel->remove_from_parent();
-  }
-  yourZorvel = fresh;
-  area->add_child(yourZorvel);
+  yourZorvel = storage_Grid::replace_Container(*area, yourZorvel);
   pageBlocks.clear();
 
   reset_Storage_List();
   const int stored = static_cast<int>(storageZorvel.size());
-  auto* left = gfx_BG->child("arrow_left");
-  auto* right = gfx_BG->child("arrow_right");
-  auto show = [](plat::DisplayObject* arrow, bool on) {
-    if (arrow) arrow->visible = on;
-  };
-  show(left, true);
-  show(right, true);
-  if (stored <= PER_PAGE) {
-    show(left, false);
-    show(right, false);
-    currentPage = 1;
-  } else if (currentPage == 1) {
-    show(left, false);
-  } else if (currentPage * PER_PAGE >= stored) {
-    show(right, false);
-  }
+  currentPage = storage_Grid::set_Arrows(stored, currentPage, gfx_BG->child("arrow_left"), gfx_BG->child("arrow_right"));
 
-  const int first = (currentPage - 1) * PER_PAGE;
-  for (int i = first; i < std::min(first + PER_PAGE, stored); ++i) {
-    auto block = plat::assets().make_clip("butt_zorv");
-    block->name = "block_storage_" + std::to_string(i);
-    const plat::Point at = block_Position(i - first);
-    block->x = at.x;
-    block->y = at.y;
+  const storage_Grid::page_Range shown = storage_Grid::page_Range_Of(stored, currentPage);
+  for (int i = shown.first; i < shown.end; ++i) {
+    auto block = storage_Grid::add_Block(*yourZorvel, i, i - shown.first);
     set_Block(*storageZorvel[static_cast<size_t>(i)], *block);
-    yourZorvel->add_child(block);
     pageBlocks.push_back({block, i});
   }
 }

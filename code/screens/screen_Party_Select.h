@@ -10,14 +10,13 @@
 #include "data/profile.h"
 #include "platform/clip.h"
 #include "platform/geometry.h"
+#include "screens/storage_Grid.h"
 #include "shell/_obj.h"
 
 class screen_Party_Select : public _obj {
  public:
   static constexpr int PARTY_SIZE = 6;
-  static constexpr int PER_PAGE = 21;
-  static constexpr int PER_COLUMN = 3;
-  static constexpr double FIRST_X = 114, FIRST_Y = 40, STEP_X = 87, STEP_Y = 80;
+  static constexpr int PER_PAGE = storage_Grid::PER_PAGE;
   static constexpr double DRAG_START = 40;
   // The dragged copy stands this far above the finger on a phone, so the finger does not hide it.
   static constexpr double PHONE_LIFT = 70;
@@ -82,7 +81,7 @@ class screen_Party_Select : public _obj {
   };
   const std::vector<storage_Block>& page_Blocks() const { return pageBlocks; }
   // Where a storage entry's block stands in the storage area.
-  static plat::Point block_Position(int indexOnPage);
+  static plat::Point block_Position(int indexOnPage) { return storage_Grid::block_Position(indexOnPage); }
 
  private:
   void drop(plat::Point at);

@@ -249,6 +249,11 @@ void FakeServices::add_code(const std::string& code, const std::string& type, co
   impl_->codes[code] = {type, use_reason, false};
 }
 
+void FakeServices::add_trade(const std::string& preview, Trade trade) {
+  std::lock_guard<std::mutex> lock(impl_->mu);
+  impl_->trades[preview] = std::move(trade);
+}
+
 std::vector<Captured> FakeServices::requests() const {
   std::lock_guard<std::mutex> lock(impl_->mu);
   return impl_->captured;

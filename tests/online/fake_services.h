@@ -72,6 +72,8 @@ class FakeServices {
   void set_achievements(const std::string& email, const std::string& ach1, bool reward);
   // A gift code: what "check" answers as `Type`, and the `Reason` of its "use".
   void add_code(const std::string& code, const std::string& type, const std::string& use_reason);
+  // A trade waiting under a preview code, as "createCode" would leave it.
+  void add_trade(const std::string& preview, Trade trade);
   std::vector<Captured> requests() const;
   size_t request_count() const;
 

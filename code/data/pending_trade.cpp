@@ -1,0 +1,116 @@
+#include "data/pending_trade.h"
+
+#include <algorithm>
+#include <array>
+
+#include "data/finder_Name_Cost.h"
+#include "data/level_cap.h"
+#include "data/profile.h"
+#include "data/slot_strings.h"
+#include "data/species_table.h"
+#include "moves/finder_Attacks.h"
+#include "platform/log.h"
+#include "platform/store.h"
+
+namespace pending_trade {
+
+namespace {
+
+constexpr int kSlots = 3;
+
+// Slots whose trade is still waiting for the service in this run.
+std::array<bool, kSlots>& waiting_Marks() {
+  static std::array<bool, kSlots> w{};
+  return w;
+}
+
+bool valid_Slot(int slot) { return slot >= 1 && slot <= kSlots; }
+
+}  // namespace
+
+std::string key(int slot) { return "pendingTrade" + std::to_string(slot); }
+
+plat::Value encode(const profile_zorv& rec) {
+  plat::Value::Object o;
+  o.emplace("id", plat::Value(rec.id));
+  o.emplace("num", plat::Value(rec.num));
+  o.emplace("lvl", plat::Value(rec.level));
+  o.emplace("exp", plat::Value(rec.experience));
+  o.emplace("shiny", plat::Value(rec.shiny));
+  o.emplace("numMoves", plat::Value(rec.numMoves));
+  o.emplace("m1", plat::Value(rec.move1));
+  o.emplace("m2", plat::Value(rec.move2));
+  o.emplace("m3", plat::Value(rec.move3));
+  o.emplace("m4", plat::Value(rec.move4));
+  o.emplace("moveSel", plat::Value(rec.moveSelected));
+  return plat::Value(std::move(o));
+}
+
+std::shared_ptr<profile_zorv> decode(const plat::Value& record, int slot) {
+  using slot_string::to_int;
+  const std::string who = "pending trade of slot " + std::to_string(slot);
+  if (!record.is_object()) {
+    plat::log(who + ": the record is a " + std::string(plat::kind_name(record.kind())) + "; nothing to bring back");
+    return nullptr;
+  }
+  auto rec = std::make_shared<profile_zorv>();
+  rec->id = to_int(record["id"]);
+  rec->num = to_int(record["num"]);
+  if (find_species_row(rec->num) == nullptr) {
+    plat::log(who + ": species " + std::to_string(rec->num) + " has no row; nothing to bring back");
+    return nullptr;
+  }
+  rec->level = std::clamp(to_int(record["lvl"]), 1, MAX_LEVEL);
+  rec->experience = std::max(0, to_int(record["exp"]));
+  rec->shiny = slot_string::to_bool(record["shiny"]);
+  // Moves are kept up to the first empty or unknown one, so none hides behind the count.
+  int* slots[] = {&rec->move1, &rec->move2, &rec->move3, &rec->move4};
+  const int count = std::clamp(to_int(record["numMoves"]), 0, 4);
+  int kept = 0;
+  for (int m = 0; m < count; ++m) {
+    const int id = to_int(record["m" + std::to_string(m + 1)]);
+    if (id < 1 || id > finder_Attacks::TOTAL_MOVES) break;
+    *slots[kept++] = id;
+  }
+  rec->numMoves = kept;
+  rec->moveSelected = std::clamp(to_int(record["moveSel"]), 1, std::max(1, kept));
+  finder_Name_Cost::getNameAndCost(*rec);
+  return rec;
+}
+
+void stage(int slot, const profile_zorv& rec) {
+  if (!valid_Slot(slot)) return;
+  plat::store().set(key(slot), encode(rec));
+  waiting_Marks()[slot - 1] = true;
+}
+
+void unstage(int slot) {
+  if (!valid_Slot(slot)) return;
+  plat::store().remove(key(slot));
+  waiting_Marks()[slot - 1] = false;
+}
+
+bool waiting(int slot) { return valid_Slot(slot) && waiting_Marks()[slot - 1]; }
+
+bool restore_Left_Trade(profile& p) {
+  const int slot = p.myID;
+  if (!valid_Slot(slot)) return false;
+  const plat::Value record = plat::store().get(key(slot));
+  if (record.is_none()) return false;
+  if (waiting(slot)) {
+    // This run's trade is still out; its answer decides.
+    plat::log("pending trade of slot " + std::to_string(slot) + ": still waiting for the trading service");
+    return false;
+  }
+  auto rec = decode(record, slot);
+  plat::store().remove(key(slot));
+  if (rec) {
+    p.zorvList.push_back(rec);
+    plat::log("pending trade of slot " + std::to_string(slot) + ": an unfinished trade was left; species " +
+              std::to_string(rec->num) + " level " + std::to_string(rec->level) + " is back in the collection");
+  }
+  p.save_Profile();
+  return rec != nullptr;
+}
+
+}  // namespace pending_trade
