@@ -386,7 +386,7 @@ std::optional<screen_Trading::offer> screen_Trading::read_Offer(const plat::Answ
     plat::log("screen_Trading: the offered species " + std::to_string(o.num) + " has no row; refused");
     return std::nullopt;
   }
-  o.level = std::clamp(whole_Decimal(a.text("zorvLevel")), 1, MAX_LEVEL);
+  o.level = std::clamp(whole_Decimal(a.text("zorvLevel")), 1, MAX_RECORD_LEVEL);
   o.shiny = a.is("isShiny", "1");
   // Moves count up to the first empty or unknown one; nothing stays behind it.
   for (int k = 0; k < 4; ++k) {
