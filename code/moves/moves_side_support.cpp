@@ -90,7 +90,7 @@ attack_tailwind::attack_tailwind(const std::shared_ptr<zorv>& user)
 bool attack_tailwind::give(const std::shared_ptr<zorv>& c) {
     if (c->check_Effects<effects_Increase_Speed>()) return false;
     if (auto lowered = c->check_Effects<effects_Lower_Speed>()) {
-        sound_stat_change(sound_stat_change::INCREASE_STAT);
+        sound_stat_change{sound_stat_change::INCREASE_STAT};
         lowered->remove_Me();
         return true;
     }
