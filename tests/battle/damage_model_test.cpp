@@ -161,6 +161,7 @@ const weakness_Case kWeakness[] = {
     {"kregelk makes the whole factor 1", T::FIGHT, {T::GHOST, T::POISON}, {"kregelk"}, 1},
     {"prarin and gravity leave a ghost immune", T::NORMAL, {T::GHOST}, {"prarin", "gravity"}, 0},
     {"prarin on a dark target", T::PHYSIC, {T::DARK}, {"prarin"}, 1},
+    {"prarin makes the whole factor 1, not the poison half's 2", T::PHYSIC, {T::DARK, T::POISON}, {"prarin"}, 1},
     {"the lift makes the whole factor 1, not only the immune part", T::FIGHT, {T::GHOST, T::NORMAL}, {"kregelk"}, 1},
     {"no zero, no lift", T::FIRE, {T::WATER, T::GHOST}, {"kregelk"}, 0.5},
 };

@@ -153,6 +153,31 @@ TEST_F(Walk, SpeedFromTheRecordAndItsMultiplier) {
   }
 }
 
+TEST_F(Walk, AQuarterTurnEitherWayAlsoTurnsTheWalk) {
+  struct Case {
+    const char* way;
+    const char* turns[4];
+  } cases[] = {{"cw", {"back", "right", "front", "left"}}, {"ccw", {"front", "right", "back", "left"}}};
+  for (const auto& k : cases) {
+    auto rec = record();
+    rec->speed = 90;
+    auto z = send(rec);
+    z->set_Direction("left");
+    for (const char* facing : k.turns) {
+      z->rotate_Me(k.way);
+      EXPECT_EQ(z->dir, facing) << k.way;
+      EXPECT_EQ(z->gfx->current_label(), facing) << k.way;
+      const double dx = z->dir == "right" ? 9 : z->dir == "left" ? -9 : 0;
+      const double dy = z->dir == "front" ? 9 : z->dir == "back" ? -9 : 0;
+      EXPECT_DOUBLE_EQ(z->xSpeed, dx) << k.way << " " << facing;
+      EXPECT_DOUBLE_EQ(z->ySpeed, dy) << k.way << " " << facing;
+    }
+  }
+  EXPECT_EQ(zorv::get_Opposite_Dir("left"), "right");
+  EXPECT_EQ(zorv::get_Opposite_Dir("front"), "back");
+  EXPECT_EQ(zorv::get_Opposite_Dir("up"), "") << "no opposite for a facing that is none of the four";
+}
+
 TEST_F(Walk, TheLifeBarShowsWhetherItCanBeCaught) {
   struct Case {
     bool canCapture, shiny;
