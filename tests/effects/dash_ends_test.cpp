@@ -181,7 +181,7 @@ TEST_F(Blows, SlenvokKicksTwiceAndTurnsAtTheSecondKick) {
 TEST(BlowLabels, ALabelOverThreeFramesGivesThreeSilentBlows) {
   host::Headless host{host::HostOptions{}};
   testing_support::load_manifest(R"({"sounds": {"regularHitSound": {"length_ms": 100}}, "clips": {
-    "gfx_level_1": {},
+    "gfx_level_1": {}, "gfx_ui_Level": {},
     "zorv_001": {"frames": 4, "labels": {"1": "front", "2": "back", "3": "left", "4": "right"}, "actions": {"1": "stop"}},
     "gfx_hit": {"frames": 2, "labels": {"2": "end"}, "actions": {"2": "stop"}},
     "hit_terveth": {"frames": 8, "labels": {"1": "open", "2": "end_1", "5": "gap", "6": "end_2", "7": "gap_2", "8": "end_3"},
