@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "data/finder_Name_Cost.h"
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/text_field.h"
+#include "screens/numbered_name.h"
 #include "screens/screen_Zorv_Check_New.h"
 
 namespace {
@@ -96,13 +96,7 @@ bool select_popup_item::mouse_Down(const plat::PointerEvent& event) {
   if (pressed->name != "use_butt") return false;
   const plat::DisplayObject* holder = pressed->parent();
   const std::string slotName = holder ? holder->name : "";
-  int k = 0;
-  const auto cut = slotName.find('_');
-  if (cut != std::string::npos && slotName.substr(0, cut) == "item") {
-    const char* first = slotName.data() + cut + 1;
-    const char* last = slotName.data() + slotName.size();
-    if (std::from_chars(first, last, k).ptr != last) k = 0;
-  }
+  const int k = numbered_Name(slotName, "item");
   if (k < 1 || k > SLOTS || k > static_cast<int>(itemList.size())) {
     plat::log(name + ": use_butt in '" + slotName + "' holds no stone; nothing used");
     return true;
