@@ -11,8 +11,12 @@ class profile;
 void mark_Live_Profile(const std::shared_ptr<profile>& p);
 // The live profile of slot 1..3, or none when no live one is loaded.
 std::shared_ptr<profile> live_Profile(int slot);
-// Where a grant for `held` lands: the live profile of held's slot when one is marked, else
-// `held` itself.
+// Where a grant for `held` lands: the live profile of held's slot when one is loaded; held
+// itself while it is the slot's latest copy (or nothing was ever marked); else, once the
+// copy that replaced it has been left, a copy read afresh from the store, whose state is
+// newer than held's; none when the store no longer has the slot.
 std::shared_ptr<profile> live_Profile_For(const std::shared_ptr<profile>& held);
-// Forgets every mark (all slots replaced, tests).
+// Every profile held so far is out of date: the store's slots were replaced (an import).
+void retire_Live_Profiles();
+// Forgets every mark (tests).
 void forget_Live_Profiles();

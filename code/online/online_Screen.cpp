@@ -48,6 +48,15 @@ std::string online_Screen::input_Text(std::string_view name) const {
   return field ? field->text : std::string();
 }
 
+std::optional<stored_login> online_Screen::typed_Login() {
+  stored_login typed{input_Text("email_input"), input_Text("pass_input")};
+  if (typed.email.empty() || typed.pass.empty()) {
+    go_To_Page("empty_error");
+    return std::nullopt;
+  }
+  return typed;
+}
+
 bool online_Screen::send_Call(std::string link, std::string action, plat::Form fields, std::string wait_page,
                               size_t max_answer_bytes) {
   if (loader.busy()) {

@@ -9,9 +9,11 @@
 // in leaving(): the answer is still handled, its pages no longer seen.
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "data/stored_login.h"
 #include "platform/clip.h"
 #include "platform/http.h"
 #include "platform/text_field.h"
@@ -66,6 +68,9 @@ class online_Screen : public _obj, public popup_enabled {
   plat::TextField* text_Field(std::string_view name) const;
   // Its text, "" when the page does not hold it.
   std::string input_Text(std::string_view name) const;
+  // The login typed into `email_input` and `pass_input`; none, on the page "empty_error",
+  // when either is empty.
+  std::optional<stored_login> typed_Login();
 
   // Goes to `wait_page`, then sends. False (nothing sent, no page change) while a call is
   // in flight: a sending button pressed meanwhile is ignored.

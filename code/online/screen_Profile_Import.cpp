@@ -18,14 +18,10 @@ bool screen_Profile_Import::press_Button(const plat::PointerEvent& event) {
 
 void screen_Profile_Import::import_Account() {
   if (loader.busy()) return;
-  const std::string typed_email = input_Text("email_input");
-  const std::string typed_pass = input_Text("pass_input");
-  if (typed_email.empty() || typed_pass.empty()) {
-    go_To_Page("empty_error");
-    return;
-  }
-  email = typed_email;
-  pass = typed_pass;
+  const auto typed = typed_Login();
+  if (!typed) return;
+  email = typed->email;
+  pass = typed->pass;
   send_Call(online_form::mystery_Gift_Link(), "importAccount", {{"Email", email}, {"Pass", pass}}, "wait",
             online_form::LARGE_ANSWER_BYTES);
 }

@@ -44,23 +44,19 @@ bool screen_Profile_Save::press_Button(const plat::PointerEvent& event) {
 
 void screen_Profile_Save::create_Account() {
   if (loader.busy()) return;
-  const std::string typed_email = input_Text("email_input");
-  const std::string typed_pass = input_Text("pass_input");
-  if (typed_email.empty() || typed_pass.empty()) {
-    go_To_Page("empty_error");
-    return;
-  }
+  const auto typed = typed_Login();
+  if (!typed) return;
   info = get_Info();
   if (!info) {
     go_To_Page("no_profile");
     return;
   }
-  if (typed_pass != input_Text("pass_2_input")) {
+  if (typed->pass != input_Text("pass_2_input")) {
     go_To_Page("password_match");
     return;
   }
-  email = typed_email;
-  pass = typed_pass;
+  email = typed->email;
+  pass = typed->pass;
   send_Upload("createAccount");
 }
 

@@ -1,6 +1,7 @@
 #include "online/slot_import.h"
 
 #include "data/finder_Name_Cost.h"
+#include "data/live_profile.h"
 #include "data/profile.h"
 #include "data/slot_strings.h"
 #include "data/species_table.h"
@@ -102,6 +103,8 @@ write_Result write_Checked_Slots(const checked_Slots& slots, std::string_view em
     else
       store.set(slot_string::object_key(n), slots.objects[n - 1]);
   }
+  // A late grant for a copy loaded before now goes to the imported slot, never over it.
+  retire_Live_Profiles();
   if (!store.flush()) {
     plat::log("import: store flush failed; the import is not saved yet");
     return write_Result::flush_failed;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/log.h"
-#include "shell/screen_factory.h"
+#include "screens/open_screen.h"
 
 card_Strip::card_Strip(std::string className, std::shared_ptr<profile> profile, const std::shared_ptr<_obj>& root,
                        int startLevel, int totalLevels)
@@ -112,13 +112,9 @@ bool card_Strip::mouse_Up(const plat::PointerEvent&) {
 void card_Strip::back_Pressed() { change_To(make_Back_Screen(), "the back screen"); }
 
 void card_Strip::change_To(const std::shared_ptr<_obj>& next, const std::string& what) {
-  if (!next) {
-    plat::log(name + ": " + what + " is not built; staying here");
-    return;
-  }
-  send_Msg(Msg("change_Screen", next));
+  ::change_To(*this, next, name + ": " + what);
 }
 
 void card_Strip::open_By_Name(const std::string& className) {
-  change_To(screen_factory::make(className, currentProfile, root()), className);
+  open_Screen(*this, className, currentProfile, root());
 }

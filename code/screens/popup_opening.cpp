@@ -12,3 +12,10 @@ bool popup_Has_Opened(const plat::Clip& gfx, std::string_view who, std::string_v
   }
   return gfx.current_frame() >= end;
 }
+
+plat::Clip* opened_Actual(const plat::ClipPtr& gfx, std::string_view who) {
+  if (!gfx || !popup_Has_Opened(*gfx, who)) return nullptr;
+  auto* actual = gfx->child_as<plat::Clip>("actual");
+  if (!actual) plat::log(std::string(who) + ": the art has no actual");
+  return actual;
+}

@@ -17,17 +17,16 @@ void popups_Delete_Data_Confirmation::init() {
     actual->goto_and_stop(1);
   else
     plat::log("popups_Delete_Data_Confirmation: the art has no actual");
-  if (auto s = screen.lock(); s && s->gfx_BG) s->gfx_BG->alpha = 0.4;
+  dim_Host_Art(screen, true);
 }
 
 void popups_Delete_Data_Confirmation::remove_Me() {
-  if (auto s = screen.lock(); s && s->gfx_BG) s->gfx_BG->alpha = 1;
+  dim_Host_Art(screen, false);
   popups::remove_Me();
 }
 
 bool popups_Delete_Data_Confirmation::mouse_Down(const plat::PointerEvent& event) {
-  if (!popup_Has_Opened(*gfx, "popups_Delete_Data_Confirmation")) return false;
-  auto* actual = gfx->child_as<plat::Clip>("actual");
+  auto* actual = opened_Actual(gfx, "popups_Delete_Data_Confirmation");
   if (!actual) return false;
   auto pressed = [&](const char* button) { return child_Contains_Target(*actual, button, event); };
   if (actual->current_label() == "confirm") {

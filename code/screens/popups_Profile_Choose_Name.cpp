@@ -17,7 +17,7 @@ plat::TextField* popups_Profile_Choose_Name::name_Field() const {
 
 void popups_Profile_Choose_Name::init() {
   popups::init();
-  if (auto s = screen.lock(); s && s->gfx_BG) s->gfx_BG->alpha = 0.4;
+  dim_Host_Art(screen, true);
   // Typing goes to the name at once.
   if (auto* field = name_Field())
     plat::stage().set_focus(std::static_pointer_cast<plat::TextField>(field->ptr()));
@@ -27,17 +27,13 @@ void popups_Profile_Choose_Name::init() {
 
 void popups_Profile_Choose_Name::remove_Me() {
   if (auto* field = name_Field(); field && plat::stage().focus() == field) plat::stage().set_focus(nullptr);
-  if (auto s = screen.lock(); s && s->gfx_BG) s->gfx_BG->alpha = 1;
+  dim_Host_Art(screen, false);
   popups::remove_Me();
 }
 
 bool popups_Profile_Choose_Name::mouse_Down(const plat::PointerEvent& event) {
-  if (!popup_Has_Opened(*gfx, "popups_Profile_Choose_Name")) return false;
-  auto* actual = gfx->child_as<plat::Clip>("actual");
-  if (!actual) {
-    plat::log("popups_Profile_Choose_Name: the art has no actual");
-    return false;
-  }
+  auto* actual = opened_Actual(gfx, "popups_Profile_Choose_Name");
+  if (!actual) return false;
   if (child_Contains_Target(*actual, "ok_butt", event)) {
     auto s = screen.lock();
     const auto* field = name_Field();

@@ -1,7 +1,6 @@
 #include "screens/popups_Profile_Delete.h"
 
 #include "platform/assets.h"
-#include "platform/log.h"
 #include "screens/popup_opening.h"
 #include "screens/popups_Profile_Choose_Name.h"
 #include "screens/screen_Profile.h"
@@ -13,21 +12,17 @@ plat::ClipPtr popups_Profile_Delete::get_Graphic() { return plat::assets().make_
 
 void popups_Profile_Delete::init() {
   popups::init();
-  if (auto s = screen.lock(); s && s->gfx_BG) s->gfx_BG->alpha = 0.4;
+  dim_Host_Art(screen, true);
 }
 
 void popups_Profile_Delete::remove_Me() {
-  if (auto s = screen.lock(); s && s->gfx_BG) s->gfx_BG->alpha = 1;
+  dim_Host_Art(screen, false);
   popups::remove_Me();
 }
 
 bool popups_Profile_Delete::mouse_Down(const plat::PointerEvent& event) {
-  if (!popup_Has_Opened(*gfx, "popups_Profile_Delete")) return false;
-  auto* actual = gfx->child_as<plat::Clip>("actual");
-  if (!actual) {
-    plat::log("popups_Profile_Delete: the art has no actual");
-    return false;
-  }
+  auto* actual = opened_Actual(gfx, "popups_Profile_Delete");
+  if (!actual) return false;
   if (child_Contains_Target(*actual, "yes_butt", event)) {
     auto s = screen.lock();
     remove_Me();

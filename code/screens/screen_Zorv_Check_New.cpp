@@ -1,6 +1,5 @@
 #include "screens/screen_Zorv_Check_New.h"
 
-#include <charconv>
 #include <string>
 
 #include "data/finder_Evolve_Level.h"
@@ -11,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/text_field.h"
 #include "screens/move_Display_Name.h"
+#include "screens/numbered_name.h"
 #include "screens/screen_Party_Select.h"
 #include "screens/select_popup_Evolve.h"
 #include "screens/select_popup_New_Move.h"
@@ -128,13 +128,7 @@ bool screen_Zorv_Check_New::mouse_Down(const plat::PointerEvent& event) {
     return true;
   }
   if (!event.target) return false;
-  const std::string& target = event.target->name;
-  const auto cut = target.find('_');
-  if (cut == std::string::npos || target.substr(0, cut) != "attack") return false;
-  const auto rest = target.substr(cut + 1);
-  const std::string piece = rest.substr(0, rest.find('_'));
-  int k = 0;
-  if (std::from_chars(piece.data(), piece.data() + piece.size(), k).ptr != piece.data() + piece.size()) return false;
+  const int k = numbered_Name(event.target->name, "attack");
   if (!check_Move_Changes(k)) return false;
   change_Move_To(k);
   return true;

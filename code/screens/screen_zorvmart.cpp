@@ -1,11 +1,11 @@
 #include "screens/screen_zorvmart.h"
 
-#include <charconv>
 #include <string>
 
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/text_field.h"
+#include "screens/numbered_name.h"
 #include "shell/screen_factory.h"
 
 screen_zorvmart::screen_zorvmart(std::shared_ptr<profile> profile, const std::shared_ptr<_obj>& parent)
@@ -59,12 +59,7 @@ bool screen_zorvmart::mouse_Down(const plat::PointerEvent& event) {
 void screen_zorvmart::buy_Item() {
   // The stone is the one its page names; a page that names none sells nothing.
   const std::string page = gfx_BG->current_label();
-  int stone = 0;
-  if (page.rfind("item_", 0) == 0) {
-    const char* first = page.data() + 5;
-    const char* last = page.data() + page.size();
-    if (std::from_chars(first, last, stone).ptr != last) stone = 0;
-  }
+  const int stone = numbered_Name(page, "item");
   if (stone < 1 || stone > STONES) {
     plat::log("screen_zorvmart: the page '" + page + "' sells no stone; nothing bought");
     return;

@@ -20,6 +20,13 @@ void select_popup::remove_Me() {
 
 bool select_popup::at_Label(std::string_view label) const { return gfx && gfx->current_label() == label; }
 
+const plat::Clip* select_popup::pressed_In_List(const plat::PointerEvent& event) const {
+  const auto* pressed = dynamic_cast<const plat::Clip*>(event.target.get());
+  if (!at_Label("end") || !pressed) return nullptr;
+  plat::log(name + ": pressed " + pressed->name);
+  return pressed;
+}
+
 plat::DisplayObject* select_popup::find_Part(std::string_view child) const {
   const plat::DisplayObject* actual = gfx ? gfx->child("actual") : nullptr;
   plat::DisplayObject* found = actual ? actual->child(child) : nullptr;

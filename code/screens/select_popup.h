@@ -31,6 +31,9 @@ class select_popup : public _obj {
  protected:
   // True once the clip has reached its end label: presses count only from then on.
   bool at_Label(std::string_view label) const;
+  // The pressed clip of a list popup, its name logged, once the clip is at "end"; none
+  // before that or for a press on something else.
+  const plat::Clip* pressed_In_List(const plat::PointerEvent& event) const;
   // The named child of the clip's `actual`, or none (with a log line).
   template <class T = plat::Clip>
   T* part(std::string_view child) const {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "data/finder_Name_Cost.h"
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/text_field.h"
+#include "screens/numbered_name.h"
 #include "screens/screen_Zorv_Check_New.h"
 
 namespace {
@@ -86,9 +86,8 @@ const select_popup_item::item_Row* select_popup_item::get_Next_Item() {
 }
 
 bool select_popup_item::mouse_Down(const plat::PointerEvent& event) {
-  const auto* pressed = dynamic_cast<const plat::Clip*>(event.target.get());
-  if (!at_Label("end") || !pressed) return false;
-  plat::log(name + ": pressed " + pressed->name);
+  const plat::Clip* pressed = pressed_In_List(event);
+  if (!pressed) return false;
   if (pressed->name == "done_butt") {
     remove_Me();
     return true;
@@ -96,13 +95,7 @@ bool select_popup_item::mouse_Down(const plat::PointerEvent& event) {
   if (pressed->name != "use_butt") return false;
   const plat::DisplayObject* holder = pressed->parent();
   const std::string slotName = holder ? holder->name : "";
-  int k = 0;
-  const auto cut = slotName.find('_');
-  if (cut != std::string::npos && slotName.substr(0, cut) == "item") {
-    const char* first = slotName.data() + cut + 1;
-    const char* last = slotName.data() + slotName.size();
-    if (std::from_chars(first, last, k).ptr != last) k = 0;
-  }
+  const int k = numbered_Name(slotName, "item");
   if (k < 1 || k > SLOTS || k > static_cast<int>(itemList.size())) {
     plat::log(name + ": use_butt in '" + slotName + "' holds no stone; nothing used");
     return true;

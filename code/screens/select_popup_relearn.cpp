@@ -66,9 +66,8 @@ void select_popup_relearn::change_Move(int moveId) {
 }
 
 bool select_popup_relearn::mouse_Down(const plat::PointerEvent& event) {
-  const auto* pressed = dynamic_cast<const plat::Clip*>(event.target.get());
-  if (!at_Label("end") || !pressed) return false;
-  plat::log(name + ": pressed " + pressed->name);
+  const plat::Clip* pressed = pressed_In_List(event);
+  if (!pressed) return false;
   if (pressed->name == "done_butt") {
     remove_Me();
     return true;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "data/live_profile.h"
 #include "data/profile.h"
 #include "platform/clock.h"
@@ -116,12 +118,27 @@ TEST(LiveProfile, ALateGrantGoesToTheSlotsLiveCopy) {
   EXPECT_EQ(live_Profile_For(first), again);
   EXPECT_EQ(live_Profile_For(other), other);
   EXPECT_EQ(live_Profile(3), nullptr);
-  // A slot left for good is not kept alive by its mark.
+  // A slot left for good is not kept alive by its mark; what it saved is newer than the
+  // copy it replaced, so that copy's grant goes to the slot as stored.
+  again->inventory = {3};
+  ASSERT_TRUE(again->save_Profile());
   again.reset();
   EXPECT_EQ(live_Profile(1), nullptr);
-  EXPECT_EQ(live_Profile_For(first), first);
-  forget_Live_Profiles();
+  auto fresh = live_Profile_For(first);
+  ASSERT_TRUE(fresh);
+  EXPECT_NE(fresh, first);
+  EXPECT_EQ(fresh->inventory, std::vector<int>{3});
+  // The latest copy, left alone, still takes its own grants.
+  EXPECT_EQ(live_Profile_For(other), other);
+
+  // Replaced slots retire every copy; a slot gone from the store takes no grant.
+  retire_Live_Profiles();
   EXPECT_EQ(live_Profile(2), nullptr);
+  EXPECT_NE(live_Profile_For(other), other);
+  plat::store().remove("p2");
+  EXPECT_EQ(live_Profile_For(other), nullptr);
+  forget_Live_Profiles();
+  EXPECT_EQ(live_Profile_For(first), first);
 }
 
 }  // namespace
