@@ -55,7 +55,7 @@ void lay(const visual& v, const std::shared_ptr<zorv>& creature) {
     if (v) v(creature);
 }
 
-void raise_Cue() { sound_stat_change(sound_stat_change::INCREASE_STAT); }
+void raise_Cue() { sound_stat_change{sound_stat_change::INCREASE_STAT}; }
 
 }  // namespace
 
@@ -129,7 +129,7 @@ lower_Outcome lower_Stat(const std::shared_ptr<zorv>& target, stat which, int fr
     const stat_Pair& p = pair_Of(which);
     if (target->check_Effects(p.lowering)) return lower_Outcome::already_Lowered;
     if (auto raised = target->check_Effects(p.raising)) {
-        sound_stat_change(sound_stat_change::LOWER_STAT);
+        sound_stat_change{sound_stat_change::LOWER_STAT};
         raised->remove_Me();
         return lower_Outcome::raise_Ended;
     }

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/effects_animations.h"
@@ -69,7 +70,7 @@ class MoveField : public field_test::FieldTest {
   }
 
   // Clips on the creature (its display children) made from that asset.
-  static int clips_named(const zorv& z, const std::string& asset) {
+  static int clips_named(const zorv& z, std::string_view asset) {
     int n = 0;
     for (const auto& e : z.effect_List)
       if (auto* a = dynamic_cast<effects_simple_ani*>(e.get()); a && a->gfx && a->gfx->asset_name() == asset) ++n;
