@@ -93,6 +93,7 @@ TEST_F(FieldEdge, ATowerPickedUpWithAStreamInFlightLandsNothing) {
 TEST_F(FieldEdge, AtTheLevelsEndAStreamLandsItsEndActionAndHitAtOnce) {
   auto target = enemy(100, 100);
   auto wembegiv = fire<effects_do_wembegiv>(target, 10);
+  auto rock = fire<effects_do_vornonik>(target, 10);
   u_ = 0.0;
   host_.tick();
   ASSERT_EQ(wembegiv->gfx_List.size(), 1u);
@@ -102,6 +103,8 @@ TEST_F(FieldEdge, AtTheLevelsEndAStreamLandsItsEndActionAndHitAtOnce) {
   EXPECT_TRUE(target->check_Effects<effects_Lower_Attack>());
   EXPECT_EQ(target->life, 990);
   EXPECT_EQ(count_Sound("regularHitSound"), 1);
+  EXPECT_FALSE(on_Tower(rock.get()));
+  EXPECT_EQ(level_->pathEffectList.size(), 1u) << "a patch sent as the level is left is still taken";
 }
 
 }  // namespace
