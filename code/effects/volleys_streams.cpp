@@ -284,7 +284,8 @@ void effects_shots::remove_Me() {
   if (h) h->remove_Effect(this);
   // A user taken off the field lands nothing; a target that left alive takes nothing along.
   const bool userThere = h && !h->offField;
-  if (userThere && row_.end && (changes_Only_The_Map(row_) ? (t || h) : !left_Alive(t))) row_.end(*this, t);
+  const bool reaches = changes_Only_The_Map(row_) || !left_Alive(t);
+  if (userThere && row_.end && reaches) row_.end(*this, t);
   if (userThere && row_.stream && row_.hits == shot_Hits::at_End && !left_Alive(t)) hit(t, damageDone);
   zorvParent.reset();
   targetZorv.reset();
