@@ -2,12 +2,23 @@
 
 #include "battle/move_registry.h"
 #include "moves/move_names.h"
+#include "moves/moves_guard.h"
+#include "moves/moves_healing.h"
+#include "moves/moves_repositioning.h"
+#include "moves/moves_self_raising.h"
+#include "moves/moves_side_support.h"
 
 namespace moves {
 
 void register_moves() {
     move_registry::set_Catalogue(MOVE_NAMES);
-    // Each move class adds its line here: move_registry::add<attack_NAME>(finder_Attacks::NAME);
+    // One call per move family; each adds move_registry::add<attack_NAME>(finder_Attacks::NAME)
+    // for its own classes.
+    register_self_raising_moves();
+    register_healing_moves();
+    register_guard_moves();
+    register_side_support_moves();
+    register_repositioning_moves();
 }
 
 }  // namespace moves

@@ -1,0 +1,34 @@
+#include "moves/move_clips.h"
+
+#include "moves/finder_Attacks.h"
+#include "moves/moves_healing.h"
+#include "moves/moves_self_raising.h"
+#include "moves/moves_side_support.h"
+
+namespace moves {
+namespace {
+
+void add_Look(std::vector<clip_Use>& out, const move_Look& look, int id) {
+    if (!look.clip.empty()) out.push_back({look.clip, look.label(), id});
+}
+
+}  // namespace
+
+std::vector<clip_Use> move_Clip_Uses() {
+    using F = finder_Attacks;
+    std::vector<clip_Use> out;
+    for (const auto& r : self_Raise_Table()) {
+        add_Look(out, r.before, r.id);
+        add_Look(out, r.after, r.id);
+        add_Look(out, r.onLowerEnded, r.id);
+    }
+    for (const auto& r : multi_Raise_Table()) add_Look(out, r.extra, r.id);
+    for (int id : {F::RECOVER, F::ROOST, F::MOONLIGHT, F::SYNTHESIS, F::SWALLOW, F::VORMUK, F::REST})
+        out.push_back({HEAL_CLIP, "end", id});
+    out.push_back({TAILWIND_CLIP, "end", F::TAILWIND});
+    out.push_back({attack_terzago(nullptr).clip_When_Someone(), "end", F::TERZAGO});
+    out.push_back({attack_disable(nullptr).clip_When_Someone(), "end", F::DISABLE});
+    return out;
+}
+
+}  // namespace moves
