@@ -4,7 +4,11 @@
 
 #include "battle/candy.h"
 #include "battle/path_effect.h"
+#include "battle/popups_Exit_Confirm.h"
+#include "battle/popups_Lost.h"
+#include "battle/popups_Ready_Go.h"
 #include "battle/spot.h"
+#include "battle/wave.h"
 #include "battle/zorv.h"
 #include "battle/zorv_Block.h"
 #include "battle/zorv_Tower.h"
@@ -15,11 +19,27 @@
 #include "platform/lifetime.h"
 #include "platform/log.h"
 #include "platform/text_field.h"
+#include "shell/audio_control.h"
+#include "shell/screen_factory.h"
+
+namespace {
+
+// The object is `ancestor` or lies below it.
+bool is_Below(const plat::DisplayObject* object, const plat::DisplayObject* ancestor) {
+  for (; object; object = object->parent())
+    if (object == ancestor) return true;
+  return false;
+}
+
+}  // namespace
 
 screen_Level::screen_Level(std::shared_ptr<profile> p, std::shared_ptr<_obj> parent)
     : _obj(std::move(parent)), currentProfile(std::move(p)) {}
 
-screen_Level::~screen_Level() = default;
+screen_Level::~screen_Level() {
+  // No tick of the script may reach a level that is gone.
+  if (currentWave) currentWave->destroy_Wave();
+}
 
 void screen_Level::set_Up() {
   // The answer is kept: its text lives in it.
@@ -38,6 +58,11 @@ void screen_Level::init() {
     gfx_BG = std::make_shared<plat::Clip>();
   }
   add_child_at(gfx_BG, 0);
+  if (gfx_UI) gfx_UI->remove_from_parent();
+  gfx_UI = plat::assets().make_clip("gfx_ui_Level");
+  add_child_at(gfx_UI, static_cast<size_t>(index_of(gfx_BG.get()) + 1));
+  reset_Zorv();
+  update_Money();
   init_Map();
   init_Candy();
   plat::Rect map = gfx_BG->local_bounds();
@@ -45,6 +70,293 @@ void screen_Level::init() {
   level_Rect = {800 - w, 480 - h, w - 800, h - 480};
   if (auto* hl = gfx_BG->child("hl_spot")) hl->visible = false;
   else plat::log("screen_Level: the map has no hl_spot");
+  if (auto* audio = gfx_UI->child("audio_butt")) audio->visible = false;
+  do_Intro();
+}
+
+void screen_Level::do_Intro() {
+  if (auto intro = get_Intro_Popup()) add_Popup(intro);
+}
+
+std::shared_ptr<popups> screen_Level::get_Intro_Popup() {
+  return std::dynamic_pointer_cast<popups>(screen_factory::make("popups_Level_1_Intro", currentProfile, self()));
+}
+
+std::shared_ptr<popups> screen_Level::get_Win_Popup() {
+  return std::dynamic_pointer_cast<popups>(screen_factory::make("popups_Level_1_Win", currentProfile, self()));
+}
+
+std::shared_ptr<popups> screen_Level::get_Lost_Popup() {
+  return make_popup<popups_Lost>(std::static_pointer_cast<screen_Level>(self()),
+                                 plat::assets().make_clip("popup_Lost"));
+}
+
+std::shared_ptr<plat::Sound> screen_Level::get_Level_Music() { return plat::sound().create("battleWildMusic"); }
+
+void screen_Level::update_Wave_Info(int wave, int total) {
+  auto* info = gfx_UI ? gfx_UI->child_as<plat::TextField>("waveInfo") : nullptr;
+  if (info) info->text = "Wave " + std::to_string(wave) + " of " + std::to_string(total);
+}
+
+std::shared_ptr<_obj> screen_Level::get_Back_Screen() {
+  const int n = get_Level_Num();
+  const char* name = n >= 1 && n <= 5     ? "screen_Level_Select_Chapter_1"
+                     : n >= 6 && n <= 11  ? "screen_Level_Select_Chapter_2"
+                     : n >= 12 && n <= 14 ? "screen_Level_Select_Chapter_3"
+                                          : "screen_Level_Select";
+  auto parent = parent_Obj();
+  std::shared_ptr<_obj> back;
+  if (screen_factory::has(name)) back = screen_factory::make(name, currentProfile, parent);
+  if (!back) {
+    plat::log(std::string("screen_Level: no screen ") + name + " to go back to; the title follows");
+    back = screen_factory::make("screen_Main", currentProfile, parent);
+  }
+  return back;
+}
+
+// --- starting
+
+void screen_Level::set_Level_Attempted() {
+  if (currentProfile && currentProfile->lastLevelVisited < get_Level_Num())
+    currentProfile->lastLevelVisited = get_Level_Num();
+}
+
+void screen_Level::start_Level(bool readyGo, bool) {
+  if (levelEnded) return;
+  set_Level_Attempted();
+  if (readyGo) {
+    add_Popup(make_popup<popups_Ready_Go>(std::static_pointer_cast<screen_Level>(self())));
+    return;
+  }
+  if (currentWave) currentWave->destroy_Wave();
+  currentWave = get_Level_Wave();
+  if (currentWave) currentWave->start_Wave();
+  else plat::log("screen_Level: the level has no wave script");
+  hit_Play();
+  start_Level_Music();
+}
+
+// --- the end
+
+bool screen_Level::check_For_End_Of_Game() {
+  if (levelEnded) return true;
+  std::shared_ptr<popups> popup;
+  if (candyCaptured()) {
+    popup = get_Lost_Popup();
+  } else if (currentWave && currentWave->finished && enemyList.empty()) {
+    popup = i_Win();
+  } else if (enemyListMade && enemyList.empty() && currentWave) {
+    currentWave->wave_Gone();
+  }
+  if (levelEnded) return true;
+  if (!popup) return false;
+  if (currentProfile) currentProfile->save_Profile();
+  add_Popup(popup);
+  return true;
+}
+
+std::shared_ptr<popups> screen_Level::i_Win() {
+  unlock_Next_Level();
+  if (currentWave) currentWave->destroy_Wave();
+  auto popup = get_Win_Popup();
+  if (!popup && !levelEnded) {
+    plat::log("screen_Level: the level was won but has no win popup; it ends here");
+    end_Level();
+  }
+  return popup;
+}
+
+void screen_Level::unlock_Next_Level() {
+  if (currentProfile && currentProfile->levelUnlocked < get_Level_Num()) currentProfile->levelUnlocked = get_Level_Num();
+}
+
+// --- popups
+
+void screen_Level::add_Popup(const std::shared_ptr<popups>& popup) {
+  if (!popup) return;
+  stop_Map_Drag();
+  add_Hosted_Popup(*this, currentPopup, popup);
+  refresh_Field_Freeze();
+}
+
+void screen_Level::remove_Popup(const std::shared_ptr<popups>& popup) {
+  remove_Hosted_Popup(*this, currentPopup, popup);
+  refresh_Field_Freeze();
+}
+
+// --- play and pause
+
+void screen_Level::hit_Play(bool force) {
+  if (levelPlaying || force) {
+    levelPlaying = false;
+    if (currentWave) currentWave->pause_Wave();
+  } else {
+    levelPlaying = true;
+    if (currentWave) currentWave->unpause_Wave();
+  }
+  refresh_Field_Freeze();
+}
+
+void screen_Level::hide_UI() {
+  if (gfx_UI) gfx_UI->visible = false;
+}
+
+void screen_Level::show_UI() {
+  update_Money();
+  if (gfx_UI) gfx_UI->visible = true;
+}
+
+// --- music
+
+void screen_Level::start_Level_Music(double position) {
+  plat::sound().stop_all();
+  levelMusicChannel = nullptr;
+  levelMusic = get_Level_Music();
+  if (!levelMusic) {
+    plat::log("screen_Level: the level music could not be made");
+    return;
+  }
+  // The platform plays nothing from the very end on.
+  if (position >= levelMusic->length_ms() || position < 0) position = 0;
+  levelMusicChannel = levelMusic->play(position, 10, audio_control::MUSIC_VOL_SETTING);
+  if (!levelMusicChannel) {
+    plat::log("screen_Level: the level music got no channel");
+    return;
+  }
+  levelMusicChannel->set_volume(audio_control::MUSIC_VOL_SETTING);
+}
+
+void screen_Level::pause_Level_Music() {
+  if (!levelMusicChannel) return;
+  levelMusicPosition = levelMusicChannel->position_ms();
+  levelMusicChannel->stop();
+  levelMusicChannel = nullptr;
+  levelMusic = nullptr;
+}
+
+void screen_Level::resume_Level_Music() {
+  start_Level_Music(levelMusicPosition);
+  levelMusicPosition = 0;
+}
+
+// --- the camera
+
+plat::Point screen_Level::check_Screen_Position(double x, double y) const {
+  // Normalised: a map smaller than the stage has its edge on the other side of 0.
+  const double left = std::min(level_Rect.x, level_Rect.right()), right = std::max(level_Rect.x, level_Rect.right());
+  const double top = std::min(level_Rect.y, level_Rect.bottom()), bottom = std::max(level_Rect.y, level_Rect.bottom());
+  return {std::clamp(x, left, right), std::clamp(y, top, bottom)};
+}
+
+void screen_Level::stop_Map_Tweens() {
+  if (tweenX_) tweenX_->stop();
+  if (tweenY_) tweenY_->stop();
+  tweenX_ = tweenY_ = nullptr;
+}
+
+void screen_Level::move_Screen(double x, double y, double seconds) {
+  if (!gfx_BG) return;
+  plat::Point to = check_Screen_Position(x, y);
+  stop_Map_Tweens();
+  const plat::Easing strong{plat::Ease::strong, plat::EaseMode::out};
+  tweenY_ = plat::Tween::start(gfx_BG, plat::TweenProp::y, strong, gfx_BG->y, to.y, seconds);
+  tweenX_ = plat::Tween::start(gfx_BG, plat::TweenProp::x, strong, gfx_BG->x, to.x, seconds);
+}
+
+// --- leaving
+
+void screen_Level::end_Level(std::shared_ptr<_obj> next) {
+  if (levelEnded) {
+    plat::log("screen_Level: end_Level again; the level has already been left");
+    return;
+  }
+  levelEnded = true;
+  stop_Map_Drag();
+  each_Tower([](const std::shared_ptr<zorv_Tower>& t) { t->end_All_Effects(); });
+  if (currentProfile) {
+    currentProfile->reset_Fight_List();
+    currentProfile->save_Profile();
+  }
+  if (currentWave) currentWave->destroy_Wave();
+  refresh_Field_Freeze();
+  if (!next) {
+    plat::sound().stop_all();
+    levelMusicChannel = nullptr;
+    next = get_Back_Screen();
+  }
+  if (!next) {
+    plat::log("screen_Level: no screen to leave the level for");
+    return;
+  }
+  send_Msg(Msg("change_Screen", next));
+}
+
+// --- input
+
+bool screen_Level::mouse_Down(const plat::PointerEvent& event) {
+  if (levelEnded) return true;
+  if (auto popup = currentPopup) {
+    popup->mouse_Down(event);
+    refresh_Field_Freeze();
+    return true;
+  }
+  if (levelPlaying && gfx_BG && event.target) {
+    bool onHud = gfx_UI && is_Below(event.target.get(), gfx_UI.get());
+    bool onTower = std::any_of(towerList.begin(), towerList.end(),
+                               [&](const auto& t) { return is_Below(event.target.get(), t.get()); });
+    if (!onHud && !onTower) {
+      stop_Map_Tweens();
+      mapDrag_ = {true, event.stage, {gfx_BG->x, gfx_BG->y}};
+    }
+  }
+  refresh_Field_Freeze();
+  return true;
+}
+
+bool screen_Level::mouse_Move(const plat::PointerEvent& event) {
+  if (mapDrag_.active && !currentPopup && gfx_BG) {
+    plat::Point to = check_Screen_Position(mapDrag_.map.x + event.stage.x - mapDrag_.finger.x,
+                                           mapDrag_.map.y + event.stage.y - mapDrag_.finger.y);
+    gfx_BG->x = to.x;
+    gfx_BG->y = to.y;
+  }
+  return true;
+}
+
+bool screen_Level::mouse_Up(const plat::PointerEvent& event) {
+  if (currentPopup) return true;
+  stop_Map_Drag();
+  refresh_Field_Freeze();
+  return true;
+}
+
+void screen_Level::back_Pressed() {
+  // An exit question over another popup would leave that one shown with no way to close,
+  // and a drag's release expects the level still paused by the drag.
+  if (levelEnded || currentPopup || currentDrag || currentBallDrag) return;
+  if (!currentWave) return;
+  add_Popup(make_popup<popups_Exit_Confirm>(std::static_pointer_cast<screen_Level>(self())));
+}
+
+// --- the frozen field
+
+bool screen_Level::field_Still() const {
+  return !levelPlaying || currentPopup || currentDrag || currentBallDrag || levelEnded;
+}
+
+void screen_Level::freeze_One(plat::DisplayObject* object) const {
+  if (object) object->frozen = fieldFrozen_;
+}
+
+void screen_Level::refresh_Field_Freeze() {
+  const bool still = field_Still();
+  if (still == fieldFrozen_) return;
+  fieldFrozen_ = still;
+  for (const auto& e : enemyList) freeze_One(e.get());
+  for (const auto& t : towerList) freeze_One(t.get());
+  for (const auto& t : npcTowerList) freeze_One(t.get());
+  for (const auto& p : pathEffectList) freeze_One(p.get());
+  for (const auto& c : candyList) freeze_One(c->gfx.get());
 }
 
 plat::ClipPtr screen_Level::get_Level_BG() { return plat::assets().make_clip("gfx_level_1"); }
@@ -80,20 +392,43 @@ void screen_Level::init_Candy() {
 }
 
 bool screen_Level::run() {
-  if (!levelPlaying) return true;
+  if (levelEnded) return true;
+  if (auto popup = currentPopup) {
+    bool answer = popup->run();
+    refresh_Field_Freeze();
+    return answer;
+  }
+  step_Shake();
+  // The drag in progress (placement, the ball) is handled here: it runs while paused.
+  if (!levelPlaying) {
+    refresh_Field_Freeze();
+    return true;
+  }
+  if (check_For_End_Of_Game()) {
+    refresh_Field_Freeze();
+    return true;
+  }
   step_Field();
+  refresh_Field_Freeze();
   return true;
 }
 
+void screen_Level::step_Shake() {
+  if (!shake || !gfx_BG) return;
+  shakeValue = shakeValue == 10 ? -10 : 10;
+  gfx_BG->x += shakeValue;
+}
+
 void screen_Level::step_Field() {
-  for (size_t i = 0; i < towerList.size(); ++i) step_Tower(towerList[i]);
-  for (size_t i = 0; i < npcTowerList.size(); ++i) step_Tower(npcTowerList[i]);
-  for (size_t i = 0; i < enemyList.size(); ++i) {
+  // A level left during the frame pays nothing more into the profile the next screen carries.
+  for (size_t i = 0; i < towerList.size() && !levelEnded; ++i) step_Tower(towerList[i]);
+  for (size_t i = 0; i < npcTowerList.size() && !levelEnded; ++i) step_Tower(npcTowerList[i]);
+  for (size_t i = 0; i < enemyList.size() && !levelEnded; ++i) {
     std::shared_ptr<zorv> e = enemyList[i];
     e->run();
     if (!pathEffectList.empty() && e->alive && !e->offField) e->check_Path_Effects(pathEffectList);
   }
-  for (size_t i = 0; i < pathEffectList.size(); ++i) {
+  for (size_t i = 0; i < pathEffectList.size() && !levelEnded; ++i) {
     std::shared_ptr<path_effect> p = pathEffectList[i];
     p->run();
   }
@@ -172,6 +507,7 @@ std::shared_ptr<zorv> screen_Level::add_Enemy_Zorv(const std::shared_ptr<profile
   creature->init_Location(points, start);
   enemyListMade = true;
   enemyList.push_back(creature);
+  freeze_One(creature.get());
   return creature;
 }
 
@@ -196,6 +532,7 @@ void screen_Level::enter_Tower_On_Spot(const std::shared_ptr<zorv_Tower>& tower,
   reset_Zorv();
   gfx_BG->add_child(tower);
   towerList.push_back(tower);
+  freeze_One(tower.get());
 }
 
 void screen_Level::add_Tower_At_Spot(const std::shared_ptr<zorv_Tower>& tower, int spotNumber) {
@@ -216,6 +553,7 @@ void screen_Level::add_Tower_At_Spot(const std::shared_ptr<zorv_Tower>& tower, i
   tower->y = where->gfx->y;
   gfx_BG->add_child(tower);
   npcTowerList.push_back(tower);
+  freeze_One(tower.get());
 }
 
 std::shared_ptr<zorv_Tower> screen_Level::get_Tower_By_Profile(const std::shared_ptr<profile_zorv>& record) const {
@@ -270,6 +608,7 @@ void screen_Level::each_Tower(const std::function<void(const std::shared_ptr<zor
 void screen_Level::add_path_effect(const std::shared_ptr<path_effect>& effect, bool above) {
   if (!effect) return;
   pathEffectList.push_back(effect);
+  freeze_One(effect.get());
   if (above) {
     int at = index_of(gfx_BG.get());
     add_child_at(effect, static_cast<size_t>(at + 1));

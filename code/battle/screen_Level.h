@@ -13,12 +13,31 @@
 // map begins with "w" or "s"). Enemies come with add_Enemy_Zorv, the player's towers with
 // enter_Tower_On_Spot (the landing of a drop), computer towers with add_Tower_At_Spot.
 //
-// One frame of play, `run`: while `levelPlaying`, step_Field walks the player's towers
+// A frame, `run`, in its order: nothing once the level has ended; an open popup takes the
+// frame and nothing else runs; the shake; the drag in progress (placement and the ball add
+// their step here, before the pause test, since a drag pauses the level); nothing more while
+// not playing; the end check (a popup it shows ends the frame); then step_Field.
+//
+// One frame of play: step_Field walks the player's towers
 // (run, then checkEnemy while an enemy is on the field, then the path-effect test), the
 // computer towers the same way, the enemies (run, then the path-effect test), and counts a
 // frame on each path effect. Each list is walked by position, its length read afresh: one
 // that leaves during the walk makes the one behind it miss this frame. A tower or enemy
 // that left the field during its own step takes no further step that frame.
+//
+// The frozen field: while the field stands (field_Still: not playing, a popup open, a
+// creature or the ball dragged, the level ended), every creature, tower, path effect and
+// candy on it is frozen, so no timeline there advances either; the map itself never is,
+// since scenes and finales play their clips in it while the field stands. The freeze follows
+// every change made through the level (hit_Play, add_Popup, remove_Popup, input, the end of
+// each frame, new field objects); code that sets levelPlaying, currentDrag or
+// currentBallDrag directly calls refresh_Field_Freeze. Under a check overlay the root freezes
+// the whole level; whoever opens the overlay pauses the wave timers.
+//
+// Life: construction runs init, which ends by showing the intro. The intro's closing calls
+// start_Level() (the countdown); the countdown's end calls start_Level(false) (wave script,
+// play, music). The end check shows the lost or win popup; their closing calls end_Level,
+// which changes to the next screen. After end_Level the level does nothing more.
 //
 // Walks of the tower list that may take towers off (leaving the level, taking every tower
 // back) go through each_Tower, which walks a copy and skips towers that have left.
@@ -30,17 +49,21 @@
 #include "data/level_cap.h"
 #include "platform/clip.h"
 #include "platform/geometry.h"
+#include "platform/sound.h"
+#include "platform/tween.h"
 #include "shell/_obj.h"
+#include "shell/popups.h"
 
 class candy;
 class path_effect;
 class profile;
 class profile_zorv;
 class spot;
+class wave;
 class zorv;
 class zorv_Tower;
 
-class screen_Level : public _obj {
+class screen_Level : public _obj, public popup_enabled {
  public:
   explicit screen_Level(std::shared_ptr<profile> profile = nullptr, std::shared_ptr<_obj> parent = nullptr);
   ~screen_Level() override;
@@ -48,9 +71,10 @@ class screen_Level : public _obj {
   // --- fields, in declaration order
   // The map: walk points, spots, candies, enemies, towers and ground patches are its children.
   plat::ClipPtr gfx_BG;
-  // The map's scroll bounds against the 800 x 480 stage.
+  // The map's scroll bounds against the 800 x 480 stage: x = 800 - map width, y = 480 - map
+  // height, w and h the overhang (negative for a map smaller than the stage).
   plat::Rect level_Rect;
-  // The HUD, when the level has one: the party blocks and the money are drawn into it.
+  // The HUD, a gfx_ui_Level above the map: the party blocks and the money are drawn into it.
   plat::ClipPtr gfx_UI;
   // Every walk point of the map, of all paths, in child order.
   std::vector<plat::ClipPtr> walkPointList;
@@ -67,30 +91,126 @@ class screen_Level : public _obj {
   std::vector<std::shared_ptr<path_effect>> pathEffectList;
   // The field runs.
   bool levelPlaying = false;
+  // The party creature being dragged, and the ball being dragged (kept until the capture
+  // notice closes); either freezes the field.
+  std::shared_ptr<zorv_Tower> currentDrag;
+  plat::ClipPtr currentBallDrag;
+  // The weakened enemy lifted under the ball.
+  std::shared_ptr<zorv> lastSelectedEnemy;
   // The save slot being played.
   std::shared_ptr<profile> currentProfile;
+  // The party slot (0 to 5) of the creature being dragged.
+  int partySpot = 0;
+  // The wave script; none until the countdown has ended.
+  std::shared_ptr<wave> currentWave;
+  std::shared_ptr<popups> currentPopup;
+  std::shared_ptr<plat::Sound> levelMusic;
+  std::shared_ptr<plat::Channel> levelMusicChannel;
+  // Where the last music pause stopped, in milliseconds; 0 again after each resume.
+  double levelMusicPosition = 0;
+  // While set (by wave scripts), the map jumps 10 pixels to and fro every frame.
+  bool shake = false;
+  int shakeValue = 0;
   bool usingPhone = false;
   // The edition code of the build.
   std::string sponsor;
+  // end_Level has run: the level takes no further step.
+  bool levelEnded = false;
 
-  // --- hooks, in their slot order (those of the field)
+  // --- hooks, in their slot order
+  // 1.
+  virtual int get_Level_Num() { return 1; }
+  // 2. A new battleWildMusic; none when the sound cannot be made.
+  virtual std::shared_ptr<plat::Sound> get_Level_Music();
+  // 3. HUD text waveInfo: "Wave <wave> of <total>".
+  virtual void update_Wave_Info(int wave, int total);
+  // 4. The selection screen of the level's chapter (levels 1-5, 6-11, 12-14), else the
+  // story map, built through the screen factory with the profile and the level's parent; the
+  // title screen, with a debug line, when that screen is not registered.
+  virtual std::shared_ptr<_obj> get_Back_Screen();
+  // 5. The set-up, once; an override calls the base's first.
   virtual void init();
-  // A new map; the default is gfx_level_1.
+  // 6. With readyGo: the countdown. Without: the wave script starts, play and the music.
+  // The base ignores skipTowers.
+  virtual void start_Level(bool readyGo = true, bool skipTowers = false);
+  // 7. The level's wave script (make_wave); the base has none.
+  virtual std::shared_ptr<wave> get_Level_Wave() { return nullptr; }
+  // 8. A new map; the default is gfx_level_1.
   virtual plat::ClipPtr get_Level_BG();
+  // 9. The default intro, registered by the levels as "popups_Level_1_Intro"; none (the
+  // level waits for start_Level) when it is not registered.
+  virtual std::shared_ptr<popups> get_Intro_Popup();
+  // 10.
   virtual int get_Total_Candy() { return 4; }
-  // A dropped party creature has landed on a spot, before its record joins the fight list.
+  // 11. Every playing frame before the field steps: lost, won, or wave_Gone on an emptied
+  // field. True when it showed a popup (the profile saved first) or the level has ended.
+  virtual bool check_For_End_Of_Game();
+  // 12. unlock_Next_Level, destroy_Wave, then the win popup. When there is no win popup
+  // the level ends here, so that a won level never stands still for good.
+  virtual std::shared_ptr<popups> i_Win();
+  // 13. levelUnlocked is raised to the level's number.
+  virtual void unlock_Next_Level();
+  // 14. The default win, registered by the levels as "popups_Level_1_Win"; none otherwise.
+  virtual std::shared_ptr<popups> get_Win_Popup();
+  // 15. A popups_Lost around popup_Lost: no level is ever lost without a way out.
+  virtual std::shared_ptr<popups> get_Lost_Popup();
+  // 16. A dropped party creature has landed on a spot, before its record joins the fight list.
   virtual void entered_Battle(const std::shared_ptr<zorv_Tower>& tower) {}
-  // Off the map and out of enemyList; a debug line when it is not listed.
+  // 18. Off the map and out of enemyList; a debug line when it is not listed.
   virtual void remove_Enemy(const std::shared_ptr<zorv>& creature);
+
+  // --- popup_enabled
+  void remove_Popup(const std::shared_ptr<popups>& popup) override;
+  // Stops a drag of the map first.
+  void add_Popup(const std::shared_ptr<popups>& popup) override;
 
   void set_Up() override;
   bool run() override;
+  // An open popup takes the press; otherwise a press on the field that hits neither the HUD
+  // nor a placed creature starts dragging the map while the level plays.
+  bool mouse_Down(const plat::PointerEvent& event) override;
+  // Ignored while a popup is open; ends a drag of the map.
+  bool mouse_Up(const plat::PointerEvent& event) override;
+  bool mouse_Move(const plat::PointerEvent& event) override;
+  // The exit confirmation; ignored while a popup is open, during a drag, before the wave
+  // script exists and once the level has ended.
+  void back_Pressed() override;
   // "fainted" pays the reward and removes the creature, "escape" removes it,
   // "add_path_effect" lays the effect beneath the enemies; each answers true.
   Answer send_Msg(const Msg& message) override;
 
-  // The steps 6 to 9 of a frame of play (see above).
+  // The steps of a frame of play (see above).
   void step_Field();
+
+  // --- play, pause, music, camera, leaving
+  // The pause toggle: pauses when playing or forced, else plays; the wave timers follow when
+  // there is a script.
+  void hit_Play(bool force = false);
+  void hide_UI();
+  // The money and the party blocks are redrawn, then the HUD is shown.
+  void show_UI();
+  // Stops every sound, then the level music from the position (from 0 when that lies at or
+  // past the music's end), looped 10 times at the music volume.
+  void start_Level_Music(double position = 0);
+  // Remembers where the music stands and stops it; nothing when none plays.
+  void pause_Level_Music();
+  void resume_Level_Music();
+  // The wanted map position held inside the scroll bounds.
+  plat::Point check_Screen_Position(double x, double y) const;
+  // Eases the map there (clamped) with a strong ease-out, by time, whether the level plays
+  // or not; a move still under way is stopped first.
+  void move_Screen(double x, double y, double seconds);
+  // Leaves the level, once: the towers' effects end, the fight list is emptied, the profile
+  // saved, the wave script destroyed; without a next screen every sound stops and the back
+  // screen follows.
+  void end_Level(std::shared_ptr<_obj> next = nullptr);
+
+  // --- the frozen field
+  // The field stands (see above).
+  bool field_Still() const;
+  // Freezes or thaws the field's objects to match field_Still.
+  void refresh_Field_Freeze();
+  bool dragging_Map() const { return mapDrag_.active; }
 
   // --- building the field
   void init_Map();
@@ -155,7 +275,23 @@ class screen_Level : public _obj {
   void add_Tower_At_Spot(const std::shared_ptr<zorv_Tower>& tower, int spotNumber);
 
  private:
+  // The steps of a frame that run also while the field stands.
+  void step_Shake();
+  void do_Intro();
+  void set_Level_Attempted();
+  void stop_Map_Drag() { mapDrag_.active = false; }
+  void stop_Map_Tweens();
+  // Freezes one object to the current state of the field.
+  void freeze_One(plat::DisplayObject* object) const;
   // One tower's three steps of the frame.
   void step_Tower(const std::shared_ptr<zorv_Tower>& tower);
   plat::Clip* party_Block(int slot) const;
+
+  struct map_Drag {
+    bool active = false;
+    plat::Point finger, map;
+  } mapDrag_;
+  std::shared_ptr<plat::Tween> tweenX_, tweenY_;
+  // The freeze last applied to the field's objects.
+  bool fieldFrozen_ = false;
 };

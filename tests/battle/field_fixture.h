@@ -136,6 +136,7 @@ class FieldTest : public testing_support::HostTest {
     profile_ = make_obj<profile>(root_, 1);
     profile_->money = 0;
     level_ = make_obj<test_Level>(profile_, root_);
+    level_->gfx_UI->remove_from_parent();
     level_->gfx_UI = plat::assets().make_clip("test_field_ui");
     level_->add_child(level_->gfx_UI);
     level_->levelPlaying = true;
