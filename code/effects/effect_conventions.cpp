@@ -109,7 +109,7 @@ drop_Outcome stat_Drop(const std::shared_ptr<zorv>& victim, moves::stat which, i
 bool end_Raise_With_Cue(const std::shared_ptr<zorv>& victim, moves::stat which) {
   auto raised = victim ? victim->check_Effects(moves::pair_Of(which).raising) : nullptr;
   if (!raised) return false;
-  sound_stat_change(sound_stat_change::LOWER_STAT);
+  sound_stat_change{sound_stat_change::LOWER_STAT};
   raised->remove_Me();
   return true;
 }
