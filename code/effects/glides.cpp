@@ -89,7 +89,9 @@ void effects_glide::remove_Me() {
 
 void effects_glide::set_Angle() {
   if (!gfx || (gfx->x == 0 && gfx->y == 0)) return;
-  gfx->rotation = std::atan2(-gfx->y, -gfx->x) * 180 / std::numbers::pi;
+  // Goal minus position: an axis standing on 0 reads +0, so a clip on the x axis points
+  // at 180, never -180.
+  gfx->rotation = std::atan2(0.0 - gfx->y, 0.0 - gfx->x) * 180 / std::numbers::pi;
 }
 
 #define ZV_GLIDE(NAME, ROW)                                                                          \
