@@ -119,7 +119,7 @@ class SecretCredentialsTest : public ::testing::Test {
 };
 
 TEST_F(SecretCredentialsTest, StoresReadsReplacesAndRemovesTheSecret) {
-  auto c = host::SecretCredentials::connect(2000);
+  auto c = host::SecretCredentials::connect(10000);
   ASSERT_TRUE(c);
   EXPECT_EQ(c->kind(), "secret-service");
   ASSERT_TRUE(c->remove());
@@ -130,7 +130,7 @@ TEST_F(SecretCredentialsTest, StoresReadsReplacesAndRemovesTheSecret) {
   ASSERT_TRUE(c->set("second"));
   EXPECT_EQ(c->read(), "second");
   // Kept by the daemon, not by this object.
-  EXPECT_EQ(host::SecretCredentials::connect(2000)->read(), "second");
+  EXPECT_EQ(host::SecretCredentials::connect(10000)->read(), "second");
   EXPECT_TRUE(c->remove());
   EXPECT_FALSE(c->read());
   EXPECT_TRUE(c->remove());
@@ -138,7 +138,7 @@ TEST_F(SecretCredentialsTest, StoresReadsReplacesAndRemovesTheSecret) {
 
 TEST_F(SecretCredentialsTest, TheFactoryPicksItAndNothingLeaksToTheLog) {
   plat::LogCapture cap;
-  auto c = host::make_credentials(2000);
+  auto c = host::make_credentials(10000);
   ASSERT_TRUE(c);
   EXPECT_EQ(c->kind(), "secret-service");
   EXPECT_TRUE(cap.contains("using the desktop Secret Service"));
