@@ -4,8 +4,11 @@
 
 #include "effects/dashes.h"
 #include "effects/fang_dashes.h"
+#include "effects/glides.h"
+#include "effects/hops.h"
 #include "effects/overlay_dashes.h"
 #include "effects/trails_beam.h"
+#include "effects/user_animations.h"
 #include "effects/volleys_streams.h"
 #include "moves/move_carriers.h"
 
@@ -101,6 +104,25 @@ void register_carriers() {
   three<effects_do_wembegiv>("effects_do_wembegiv");
   three<effects_do_acid>("effects_do_acid");
   three<effects_do_viskex>("effects_do_viskex");
+  // glides on the target
+  three<effects_hit_rollout>("effects_hit_rollout");
+  three<effects_hit_payback>("effects_hit_payback");
+  three<effects_hit_konteden>("effects_hit_konteden");
+  three<effects_hit_gust>("effects_hit_gust");
+  three<effects_hit_pralmir>("effects_hit_pralmir");
+  three<effects_hit_twister>("effects_hit_twister");
+  three<effects_hit_Tospem>("effects_hit_Tospem");
+  // hops: the psychic one takes (target, damage)
+  three<effects_hit_blarun>("effects_hit_blarun");
+  moves::add_Carrier("effects_hit_psychic", [](const std::shared_ptr<zorv>& target, const std::shared_ptr<zorv>&,
+                                               int damage, int) -> std::shared_ptr<effects> {
+    return make_effect<effects_hit_psychic>(target, damage);
+  });
+  // user animations, made for the user alone
+  moves::add_Carrier("effects_do_frives", [](const std::shared_ptr<zorv>& user, const std::shared_ptr<zorv>&, int,
+                                             int) -> std::shared_ptr<effects> {
+    return make_effect<effects_do_frives>(user);
+  });
   // trails and the flame beam on the user
   four<effects_hit_Ember>("effects_hit_Ember");
   three<effects_hit_Frembes>("effects_hit_Frembes");

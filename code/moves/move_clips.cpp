@@ -1,5 +1,7 @@
 #include "moves/move_clips.h"
 
+#include <utility>
+
 #include "moves/finder_Attacks.h"
 #include "moves/moves_damaging.h"
 #include "moves/moves_healing.h"
@@ -39,6 +41,17 @@ std::vector<clip_Use> move_Clip_Uses() {
         }
     }
     out.push_back({"hit_stolor", "", F::STOLOR});
+    // The glides, binds, hops and user animations (code/effects): the travelling and binding
+    // clips loop while they are held; the others end by themselves.
+    for (auto [clip, id] : {std::pair<std::string_view, int>{"do_rollout", F::ROLLOUT}, {"hit_payback", F::PAYBACK},
+                            {"do_konteden", F::KONTEDEN}, {"do_Tospem", F::TOSPEM}, {"do_gust", F::WHIRLWIND},
+                            {"do_gust", F::GUST}, {"do_pralmir", F::PRALMIR}, {"do_twister", F::TWISTER},
+                            {"hit_wrap", F::WRAP}, {"hit_wrap", F::BIND}, {"hit_bekamuth", F::BEKAMUTH},
+                            {"hit_brolkask", F::BROLKASK}})
+        out.push_back({clip, "", id});
+    for (auto [clip, id] : {std::pair<std::string_view, int>{"magnetude_crack", F::MAGNITUDE},
+                            {"magnetude_crack", F::EARTHQUAKE}, {"do_frives", F::FRIVES}, {"do_vedomum", F::VEDOMUM}})
+        out.push_back({clip, "end", id});
     return out;
 }
 

@@ -32,6 +32,8 @@ const damaging_Row kPlain[] = {
     {.id = F::SCRATCH, .power = 40, .type = T::NORMAL, .how = ON, .carrier = "effects_hit_scratch"},
     {.id = F::WANDIVEZ, .power = 60, .type = T::BUG, .how = ON, .carrier = "effects_hit_wandivez"},
     {.id = F::SPUTIZOV, .power = 70, .type = T::NORMAL, .how = ON, .carrier = "effects_hit_sputizov"},
+    {.id = F::GUST, .power = 40, .type = T::FLYING, .physical = false, .how = ON, .carrier = "effects_hit_gust"},
+    {.id = F::FRIVES, .power = 50, .type = T::GRASS, .look = user_Look::effect, .userEffect = "effects_do_frives"},
     {.id = F::TISOLK, .power = 45, .type = T::NORMAL, .how = ON, .carrier = "effects_hit_tisolk"},
     {.id = F::PECK, .power = 35, .type = T::FLYING, .how = ON, .carrier = "effects_hit_tackle"},
     {.id = F::NELZASEZ, .power = 60, .type = T::FLYING, .how = ON, .carrier = "effects_hit_nelzasez"},
@@ -72,6 +74,7 @@ const damaging_Row kPlain[] = {
     {.id = F::ZISTESAR, .power = 70, .type = T::FIGHT, .how = ON, .carrier = "effects_hit_zistesar", .highCrit = true},
     {.id = F::DRONKEZ, .power = 60, .type = T::PHYSIC, .how = FROM, .carrier = "effects_do_dronkez", .highCrit = true},
     // fixed damage: the power and type are never used by its own attack
+    {.id = F::BLARUN, .power = 60, .type = T::FIGHT, .how = ON, .carrier = "effects_hit_blarun"},
     {.id = F::FREMBES, .power = 40, .type = T::DRAGON, .physical = false, .how = FROM, .carrier = "effects_hit_Frembes",
      .cooldown = 2 * attack::ATTACK_TIME},
 };
@@ -104,6 +107,8 @@ void register_damaging_moves() {
     move_registry::add<attack_scratch>(F::SCRATCH);
     move_registry::add<attack_wandivez>(F::WANDIVEZ);
     move_registry::add<attack_sputizov>(F::SPUTIZOV);
+    move_registry::add<attack_gust>(F::GUST);
+    move_registry::add<attack_frives>(F::FRIVES);
     move_registry::add<attack_tisolk>(F::TISOLK);
     move_registry::add<attack_peck>(F::PECK);
     move_registry::add<attack_nelzasez>(F::NELZASEZ);
@@ -138,6 +143,7 @@ void register_damaging_moves() {
     move_registry::add<attack_zistesar>(F::ZISTESAR);
     move_registry::add<attack_dronkez>(F::DRONKEZ);
     move_registry::add<attack_frembes>(F::FREMBES);
+    move_registry::add<attack_blarun>(F::BLARUN);
 }
 
 }  // namespace moves
@@ -169,6 +175,8 @@ std::shared_ptr<effects> attack_damaging::get_My_Attack_Animation() {
             return attack_physical::get_My_Attack_Animation();
         case L::shake:
             return make_effect<effects_shake>(me);
+        case L::effect:
+            return moves::make_Carrier(row_.userEffect, me, nullptr, 0);
     }
     return nullptr;
 }
@@ -265,4 +273,12 @@ void attack_frembes::do_Attack(const std::shared_ptr<zorv>& target) {
     if (!trail) return;
     trail->attackType = 1;
     me->add_Effect(trail);
+}
+
+attack_blarun::attack_blarun(const std::shared_ptr<zorv>& user) : attack_damaging(user, finder_Attacks::BLARUN) {}
+
+void attack_blarun::do_Attack(const std::shared_ptr<zorv>& target) {
+    auto me = user();
+    if (!target || !me || !me->myProfile) return;
+    hand_On(target, me->myProfile->level);
 }

@@ -29,6 +29,7 @@ enum class user_Look {
     aura,        // a yellow tint as long as gfx_shedavin, then that clip
     ring,        // do_reltak_ring, then the nudge
     shake,       // effects_shake
+    effect,      // the effects layer's userEffect, made for the user
 };
 
 struct damaging_Row {
@@ -56,6 +57,7 @@ struct damaging_Row {
     int second = 0;
     bool secondIgnoresRaise = true;
     int cooldown = 18;
+    std::string_view userEffect = {};
 };
 
 // The rows by family, and one row by id across them (a default row and a debug line when
@@ -117,6 +119,8 @@ ZV_DAMAGING_MOVE(attack_selmis, 4)
 ZV_DAMAGING_MOVE(attack_scratch, 6)
 ZV_DAMAGING_MOVE(attack_wandivez, 13)
 ZV_DAMAGING_MOVE(attack_sputizov, 27)
+ZV_DAMAGING_MOVE(attack_gust, 15)
+ZV_DAMAGING_MOVE(attack_frives, 16)
 ZV_DAMAGING_MOVE(attack_tisolk, 32)
 ZV_DAMAGING_MOVE(attack_peck, 42)
 ZV_DAMAGING_MOVE(attack_nelzasez, 44)
@@ -157,5 +161,12 @@ class attack_frembes : public attack_damaging {
  public:
     static constexpr int FIXED_DAMAGE = 40;
     explicit attack_frembes(const std::shared_ptr<zorv>& user);
+    void do_Attack(const std::shared_ptr<zorv>& target) override;
+};
+
+// The user's level as its damage; no roll ever sets its effectiveness, so the hit is silent.
+class attack_blarun : public attack_damaging {
+ public:
+    explicit attack_blarun(const std::shared_ptr<zorv>& user);
     void do_Attack(const std::shared_ptr<zorv>& target) override;
 };

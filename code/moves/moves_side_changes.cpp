@@ -26,6 +26,10 @@ constexpr carry ON = carry::on_Target;
 constexpr carry FROM = carry::from_User;
 
 const damaging_Row kSideChanges[] = {
+    {.id = F::TOSPEM, .power = 35, .type = T::POISON, .how = ON, .carrier = "effects_hit_Tospem"},
+    {.id = F::TWISTER, .power = 40, .type = T::DRAGON, .physical = false, .how = ON, .carrier = "effects_hit_twister"},
+    {.id = F::PSYCHIC, .power = 70, .type = T::PHYSIC, .physical = false, .how = carry::target_Only,
+     .carrier = "effects_hit_psychic", .look = user_Look::tint_Nudge},
     {.id = F::BITE, .power = 60, .type = T::DARK, .how = ON, .carrier = "effects_hit_bite"},
     {.id = F::CONFUSION, .power = 50, .type = T::PHYSIC, .physical = false, .preClip = "do_Confusion",
      .preTint = attack_confusion::TINT, .preAlpha = 0.5, .look = user_Look::clip, .userClip = "do_Confusion"},
@@ -68,6 +72,9 @@ void lower_Cue() { sound_stat_change{sound_stat_change::LOWER_STAT}; }
 std::span<const damaging_Row> side_Change_Table() { return kSideChanges; }
 
 void register_side_change_moves() {
+    move_registry::add<attack_tospem>(F::TOSPEM);
+    move_registry::add<attack_twister>(F::TWISTER);
+    move_registry::add<attack_psychic>(F::PSYCHIC);
     move_registry::add<attack_bite>(F::BITE);
     move_registry::add<attack_confusion>(F::CONFUSION);
     move_registry::add<attack_wundas>(F::WUNDAS);
@@ -190,4 +197,22 @@ void attack_fampem::do_Attack(const std::shared_ptr<zorv>& target) {
     if (target->myProfile && me->myProfile)
         target->myProfile->reward = trunc_int(target->myProfile->reward + 10 + me->myProfile->level / 10.0);
     hand_On(target, damage);
+}
+
+attack_tospem::attack_tospem(const std::shared_ptr<zorv>& user) : attack_damaging(user, finder_Attacks::TOSPEM) {}
+
+void attack_tospem::do_Attack(const std::shared_ptr<zorv>& target) {
+    if (!target) return;
+    strike(target);
+    if (!moves::percent_Chance(30) || target->check_Effects<effects_Poison>()) return;
+    const int tick = get_Damage(*target, 20, false);
+    moves::deliver<effects_Poison>(*this, target, target, tick);
+}
+
+attack_psychic::attack_psychic(const std::shared_ptr<zorv>& user) : attack_damaging(user, finder_Attacks::PSYCHIC) {}
+
+void attack_psychic::do_Attack(const std::shared_ptr<zorv>& target) {
+    if (!target) return;
+    strike(target);
+    target->add_Effect(make_effect<effects_color_Change>(target, moves::PSYCHIC_TINT, 0.8, ATTACK_TIME));
 }

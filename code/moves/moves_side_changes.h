@@ -17,6 +17,7 @@ ZV_DAMAGING_MOVE(attack_bite, 19)
 ZV_DAMAGING_MOVE(attack_wundas, 34)
 ZV_DAMAGING_MOVE(attack_acid, 73)
 ZV_DAMAGING_MOVE(attack_astonish, 74)
+ZV_DAMAGING_MOVE(attack_twister, 77)
 ZV_DAMAGING_MOVE(attack_crunch, 84)
 ZV_DAMAGING_MOVE(attack_zerzokix, 85)
 ZV_DAMAGING_MOVE(attack_lick, 119)
@@ -83,5 +84,19 @@ class attack_flordosk : public attack_damaging {
 class attack_fampem : public attack_damaging {
  public:
     explicit attack_fampem(const std::shared_ptr<zorv>& user);
+    void do_Attack(const std::shared_ptr<zorv>& target) override;
+};
+
+// 30% poison, laid by the move while its glide is on the way.
+class attack_tospem : public attack_damaging {
+ public:
+    explicit attack_tospem(const std::shared_ptr<zorv>& user);
+    void do_Attack(const std::shared_ptr<zorv>& target) override;
+};
+
+// The hop carries the damage alone; the move tints the target, its user animation the user.
+class attack_psychic : public attack_damaging {
+ public:
+    explicit attack_psychic(const std::shared_ptr<zorv>& user);
     void do_Attack(const std::shared_ptr<zorv>& target) override;
 };

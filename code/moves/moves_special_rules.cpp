@@ -40,6 +40,7 @@ const damaging_Row kSpecialRules[] = {
     {.id = F::LERZOSK, .power = 60, .type = T::ELECTRIC, .physical = false, .how = FROM, .carrier = "effects_hit_Lerzosk",
      .look = user_Look::aura, .adjusted = true},
     {.id = F::GELKESAV, .power = 30, .type = T::BUG, .how = ON, .carrier = "effects_hit_gelkesav"},
+    {.id = F::ROLLOUT, .power = 40, .type = T::ROCK, .how = ON, .carrier = "effects_hit_rollout"},
     {.id = F::ZIVIST, .power = 60, .type = T::FIGHT, .how = ON, .carrier = "effects_hit_zivist"},
     {.id = F::DAVERK, .power = 70, .type = T::NORMAL, .how = ON, .carrier = "effects_hit_daverk"},
     // Its burn value counts a raised Defense.
@@ -55,14 +56,17 @@ const damaging_Row kSpecialRules[] = {
     {.id = F::SHOMBAL, .power = 80, .type = T::NORMAL, .how = ON, .carrier = "effects_hit_shombal"},
     {.id = F::THELVOR, .power = 20, .type = T::DARK, .how = ON, .carrier = "effects_hit_thelvor",
      .cooldown = attack_thelvor::ATTACK_COOLDOWN},
+    {.id = F::PRALMIR, .power = 65, .type = T::GRASS, .physical = false, .how = ON, .carrier = "effects_hit_pralmir"},
     {.id = F::THUNDERBOLT, .power = 70, .type = T::ELECTRIC, .physical = false, .preClip = "hit_thunderbolt",
      .look = user_Look::aura, .adjusted = true},
     {.id = F::FLAIL, .power = 20, .type = T::NORMAL, .look = user_Look::shake},
     {.id = F::DINKARN, .power = 40, .type = T::NORMAL, .how = ON, .carrier = "effects_hit_dinkarn"},
+    {.id = F::KONTEDEN, .power = 40, .type = T::STEEL, .how = ON, .carrier = "effects_hit_konteden"},
     {.id = F::ACROBATICS, .power = 55, .type = T::FLYING, .how = ON, .carrier = "effects_hit_selmis",
      .look = user_Look::none},
     {.id = F::ENDEAVOR, .power = 40, .type = T::NORMAL, .how = ON, .carrier = "effects_hit_tackle", .look = user_Look::none},
     {.id = F::FEINT, .power = 40, .type = T::NORMAL, .how = ON, .carrier = "effects_hit_sputizov"},
+    {.id = F::PAYBACK, .power = 50, .type = T::DARK, .how = ON, .carrier = "effects_hit_payback"},
     {.id = F::FLAMETHROWER, .power = 60, .type = T::FIRE, .physical = false, .how = FROM,
      .carrier = "effects_hit_flamethrower", .adjusted = true, .second = 20},
     // The beam is the engine's own effect, made by the class.
@@ -99,6 +103,7 @@ void register_special_rule_moves() {
     move_registry::add<attack_grirnel>(F::GRIRNEL);
     move_registry::add<attack_lerzosk>(F::LERZOSK);
     move_registry::add<attack_gelkesav>(F::GELKESAV);
+    move_registry::add<attack_rollout>(F::ROLLOUT);
     move_registry::add<attack_zivist>(F::ZIVIST);
     move_registry::add<attack_daverk>(F::DAVERK);
     move_registry::add<attack_megern>(F::MEGERN);
@@ -109,12 +114,15 @@ void register_special_rule_moves() {
     move_registry::add<attack_glortan>(F::GLORTAN);
     move_registry::add<attack_shombal>(F::SHOMBAL);
     move_registry::add<attack_thelvor>(F::THELVOR);
+    move_registry::add<attack_pralmir>(F::PRALMIR);
     move_registry::add<attack_thunderbolt>(F::THUNDERBOLT);
     move_registry::add<attack_flail>(F::FLAIL);
     move_registry::add<attack_dinkarn>(F::DINKARN);
+    move_registry::add<attack_konteden>(F::KONTEDEN);
     move_registry::add<attack_acrobatics>(F::ACROBATICS);
     move_registry::add<attack_endeavor>(F::ENDEAVOR);
     move_registry::add<attack_feint>(F::FEINT);
+    move_registry::add<attack_payback>(F::PAYBACK);
     move_registry::add<attack_flamethrower>(F::FLAMETHROWER);
     move_registry::add<attack_sarkor>(F::SARKOR);
     move_registry::add<attack_avalanche>(F::AVALANCHE);
@@ -150,6 +158,40 @@ void attack_avalanche::do_Attack(const std::shared_ptr<zorv>& target) {
 void attack_acrobatics::do_Attack(const std::shared_ptr<zorv>& target) {
     if (!target) return;
     strike(target, target->myCandy ? 110 : 55);
+}
+
+void attack_rollout::do_Attack(const std::shared_ptr<zorv>& target) {
+    auto me = user();
+    if (!target || !me) return;
+    strike(target, me->check_Effects<effects_Increase_Defense>() ? 80 : 40);
+}
+
+void attack_payback::do_Attack(const std::shared_ptr<zorv>& target) {
+    if (!target) return;
+    strike(target, target->check_Effects<effects_Increase_Speed>() ? 100 : 50);
+}
+
+void attack_konteden::do_Attack(const std::shared_ptr<zorv>& target) {
+    if (!target) return;
+    strike(target, target->check_Effects<effects_Increase_Speed>() ? 100 : 40);
+}
+
+void attack_pralmir::do_Attack(const std::shared_ptr<zorv>& target) {
+    auto me = user();
+    if (!target || !me) return;
+    if (moves::percent_Chance(30)) {
+        if (target->check_Effects<effects_Lower_Attack>()) {
+            moves::retry_Next_Frame(*me);
+            return;
+        }
+        if (auto raised = target->check_Effects<effects_Increase_Attack>()) {
+            moves::lower_Cue();
+            raised->remove_Me();
+        } else {
+            target->add_Effect(make_effect<effects_Lower_Attack>(target, 18));
+        }
+    }
+    strike(target);
 }
 
 void attack_assurance::do_Attack(const std::shared_ptr<zorv>& target) {

@@ -36,6 +36,10 @@ ZV_RULED_MOVE(attack_lerzosk, 41)
 ZV_RULED_MOVE(attack_pursuit, 33)
 ZV_RULED_MOVE(attack_avalanche, 195)
 ZV_RULED_MOVE(attack_acrobatics, 162)
+ZV_RULED_MOVE(attack_rollout, 68)
+ZV_RULED_MOVE(attack_payback, 169)
+ZV_RULED_MOVE(attack_konteden, 160)
+ZV_RULED_MOVE(attack_pralmir, 132)
 // --- doubled on a hurt target that another tower attacked
 ZV_RULED_MOVE(attack_assurance, 96)
 // --- acting only under a condition
