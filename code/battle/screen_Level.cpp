@@ -267,6 +267,8 @@ void screen_Level::end_Level(std::shared_ptr<_obj> next) {
   }
   levelEnded = true;
   stop_Map_Drag();
+  // A creature or the ball still held lands nowhere: the release will not reach this level.
+  cancel_Drag();
   each_Tower([](const std::shared_ptr<zorv_Tower>& t) { t->end_All_Effects(); });
   if (currentProfile) {
     currentProfile->reset_Fight_List();
