@@ -28,7 +28,7 @@ class plain_Script : public waves::wave_Script {
     ++turn;
   }
   std::shared_ptr<profile_zorv> get_Zorv_Profile(int k, int, int) override {
-    auto r = new_Record(k == kind::BOSS ? finder_Name_Cost::PLASPIS : finder_Name_Cost::DINORK, 5,
+    auto r = new_Record(k == kind::RANDOM ? finder_Name_Cost::DINORK : finder_Name_Cost::PLASPIS, 5,
                         {finder_Attacks::TACKLE});
     species_Data(*r);
     r->shiny = shiny;
