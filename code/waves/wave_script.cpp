@@ -5,6 +5,7 @@
 #include "battle/screen_Level.h"
 #include "battle/zorv.h"
 #include "data/finder_Name_Cost.h"
+#include "data/profile.h"
 #include "data/profile_zorv.h"
 #include "data/trunc_int.h"
 #include "platform/log.h"
@@ -27,6 +28,11 @@ std::shared_ptr<zorv> wave_Script::spawn(const std::shared_ptr<profile_zorv>& re
     return nullptr;
   }
   return l->add_Enemy_Zorv(record, scale, path, start);
+}
+
+int wave_Script::edition() const {
+  auto l = level();
+  return l && l->currentProfile ? l->currentProfile->currentVersion : 0;
 }
 
 int wave_Script::draw_Band(int band, int n) { return band != 0 ? band : trunc_int(plat::random().next() * n + 1); }

@@ -33,6 +33,9 @@ class wave_Script : public wave {
                                     std::string_view path = "p", int start = 0);
 
   // --- the factory's steps
+  // The edition of the slot being played (profile::OSTREL_VERSION or MARISK_VERSION; 0 before
+  // the tutorial set it), for the rows that differ by edition.
+  int edition() const;
   // The given band, or for 0 a draw int(random x n + 1), 1 to n.
   static int draw_Band(int band, int n = 100);
   // The row of the band: the first threshold that band <= threshold holds for, tested in

@@ -6,6 +6,7 @@
 #include "host/asset_check.h"
 #include "level1_fixture.h"
 #include "levels/level_catalogue.h"
+#include "levels/popups_Level_1.h"
 #include "platform/clip_def.h"
 
 namespace level1_test {
@@ -71,6 +72,13 @@ TEST_F(Build, OnlyTheLevelsThatExistAreBuilt) {
     EXPECT_EQ(levels::build_Level(k.kind, k.number, profile_, root_), nullptr) << k.line;
     EXPECT_TRUE(log_.contains(k.line)) << k.line;
   }
+}
+
+TEST_F(Build, Level1sScenesAreTheDefaultsOfALevelThatNamesNone) {
+  auto plain = make_obj<screen_Level>(profile_, root_);
+  EXPECT_TRUE(std::dynamic_pointer_cast<popups_Level_1_Intro>(plain->currentPopup));
+  auto win = plain->get_Win_Popup();
+  EXPECT_TRUE(std::dynamic_pointer_cast<popups_Level_1_Win>(win));
 }
 
 plat::ChildDef named(std::string name) {

@@ -94,6 +94,14 @@ TEST_F(Conventions, BandsRowsAndLevelDraws) {
   EXPECT_EQ(waves::wave_Script::draw_Level(7, 2, 4), 7);
 }
 
+TEST_F(Conventions, EditionRowsReadTheSlotBeingPlayed) {
+  auto s = script();
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->edition(), 0);
+  profile_->currentVersion = profile::MARISK_VERSION;
+  EXPECT_EQ(s->edition(), profile::MARISK_VERSION);
+}
+
 TEST_F(Conventions, IsShinyHoldsForExactlyOneOfTheThousandDraws) {
   auto s = script();
   ASSERT_TRUE(s);
