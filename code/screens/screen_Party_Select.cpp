@@ -9,8 +9,8 @@
 #include "platform/text_field.h"
 #include "screens/popups_How_To_Select_Party.h"
 #include "screens/screen_Challenge_Level_Select.h"
+#include "levels/level_catalogue.h"
 #include "screens/screen_Level_Select.h"
-#include "shell/screen_factory.h"
 
 screen_Party_Select::screen_Party_Select(int level, std::shared_ptr<profile> profile,
                                          const std::shared_ptr<_obj>& parent, bool firstTime, int page,
@@ -277,19 +277,16 @@ void screen_Party_Select::end_Drag() {
 }
 
 void screen_Party_Select::get_Level() {
-  std::string className;
-  if (challengeMode) {
-    if (currentLevel == 4) className = "screen_Challenge_Level_4";
-  } else if (currentLevel >= 1 && currentLevel <= 14) {
-    className = "screen_Level_" + std::to_string(currentLevel);
-  }
-  if (className.empty()) {
+  // Story levels, and challenge 4 in challenge mode; the catalogue knows what is built.
+  const bool challenge = challengeMode && currentLevel == 4;
+  if (challengeMode && !challenge) {
     plat::log("screen_Party_Select: no level screen for level " + std::to_string(currentLevel));
     return;
   }
-  auto level = screen_factory::make(className, currentProfile, parent_Obj());
+  auto level = levels::build_Level(challenge ? levels::level_Kind::challenge : levels::level_Kind::story,
+                                   currentLevel, currentProfile, parent_Obj());
   if (!level) {
-    plat::log("screen_Party_Select: " + className + " is not built; the start button does nothing");
+    plat::log("screen_Party_Select: level " + std::to_string(currentLevel) + " is not built; the start button does nothing");
     return;
   }
   currentProfile->save_Profile();
