@@ -22,17 +22,6 @@
 #include "shell/audio_control.h"
 #include "shell/screen_factory.h"
 
-namespace {
-
-// The object is `ancestor` or lies below it.
-bool is_Below(const plat::DisplayObject* object, const plat::DisplayObject* ancestor) {
-  for (; object; object = object->parent())
-    if (object == ancestor) return true;
-  return false;
-}
-
-}  // namespace
-
 screen_Level::screen_Level(std::shared_ptr<profile> p, std::shared_ptr<_obj> parent)
     : _obj(std::move(parent)), currentProfile(std::move(p)) {}
 
@@ -174,6 +163,12 @@ void screen_Level::unlock_Next_Level() {
 
 void screen_Level::add_Popup(const std::shared_ptr<popups>& popup) {
   if (!popup) return;
+  // The one open stays: closing it for a newcomer would run its follow-up (play resumed, HUD
+  // shown) under the newcomer, and the newcomer's own resume would then pause the level.
+  if (currentPopup && currentPopup != popup) {
+    plat::log("screen_Level: a popup was asked for while another is open; it is not shown");
+    return;
+  }
   stop_Map_Drag();
   add_Hosted_Popup(*this, currentPopup, popup);
   refresh_Field_Freeze();
@@ -272,6 +267,8 @@ void screen_Level::end_Level(std::shared_ptr<_obj> next) {
   }
   levelEnded = true;
   stop_Map_Drag();
+  // A creature or the ball still held lands nowhere: the release will not reach this level.
+  cancel_Drag();
   each_Tower([](const std::shared_ptr<zorv_Tower>& t) { t->end_All_Effects(); });
   if (currentProfile) {
     currentProfile->reset_Fight_List();
@@ -300,14 +297,9 @@ bool screen_Level::mouse_Down(const plat::PointerEvent& event) {
     refresh_Field_Freeze();
     return true;
   }
-  if (levelPlaying && gfx_BG && event.target) {
-    bool onHud = gfx_UI && is_Below(event.target.get(), gfx_UI.get());
-    bool onTower = std::any_of(towerList.begin(), towerList.end(),
-                               [&](const auto& t) { return is_Below(event.target.get(), t.get()); });
-    if (!onHud && !onTower) {
-      stop_Map_Tweens();
-      mapDrag_ = {true, event.stage, {gfx_BG->x, gfx_BG->y}};
-    }
+  if (levelPlaying && !currentDrag && !ballHeld_ && gfx_BG && !press_HUD(event) && !press_Towers(event)) {
+    stop_Map_Tweens();
+    mapDrag_ = {true, event.stage, {gfx_BG->x, gfx_BG->y}};
   }
   refresh_Field_Freeze();
   return true;
@@ -324,6 +316,7 @@ bool screen_Level::mouse_Move(const plat::PointerEvent& event) {
 }
 
 bool screen_Level::mouse_Up(const plat::PointerEvent& event) {
+  release_Drag();
   if (currentPopup) return true;
   stop_Map_Drag();
   refresh_Field_Freeze();
@@ -399,7 +392,8 @@ bool screen_Level::run() {
     return answer;
   }
   step_Shake();
-  // The drag in progress (placement, the ball) is handled here: it runs while paused.
+  // It runs while paused: a drag pauses the level.
+  step_Drag();
   if (!levelPlaying) {
     refresh_Field_Freeze();
     return true;

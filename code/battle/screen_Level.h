@@ -156,6 +156,9 @@ class screen_Level : public _obj, public popup_enabled {
   virtual std::shared_ptr<popups> get_Lost_Popup();
   // 16. A dropped party creature has landed on a spot, before its record joins the fight list.
   virtual void entered_Battle(const std::shared_ptr<zorv_Tower>& tower) {}
+  // 17. The caught enemy's record joins the collection with the next id, its species data
+  // refilled, and takes the first free party slot (none: the collection only).
+  virtual void captured_Zorv(const std::shared_ptr<zorv>& creature);
   // 18. Off the map and out of enemyList; a debug line when it is not listed.
   virtual void remove_Enemy(const std::shared_ptr<zorv>& creature);
 
@@ -166,10 +169,11 @@ class screen_Level : public _obj, public popup_enabled {
 
   void set_Up() override;
   bool run() override;
-  // An open popup takes the press; otherwise a press on the field that hits neither the HUD
-  // nor a placed creature starts dragging the map while the level plays.
+  // An open popup takes the press; while the level plays, the HUD (press_HUD), then the
+  // placed creatures (press_Towers), else the press starts dragging the map.
   bool mouse_Down(const plat::PointerEvent& event) override;
-  // Ignored while a popup is open; ends a drag of the map.
+  // The end of a creature's or the ball's drag (release_Drag); otherwise ignored while a
+  // popup is open; ends a drag of the map.
   bool mouse_Up(const plat::PointerEvent& event) override;
   bool mouse_Move(const plat::PointerEvent& event) override;
   // The exit confirmation; ignored while a popup is open, during a drag, before the wave
@@ -268,6 +272,48 @@ class screen_Level : public _obj, public popup_enabled {
   // Still on the field: listed in enemyList and not marked off.
   bool is_On_Field(const zorv& creature) const;
 
+  // --- the player's hands: placing, picking up, the ball (screen_Level_hands.cpp)
+  //
+  // At most one thing is dragged: a party creature (currentDrag, a new zorv_Tower on the
+  // level above the HUD) or the ball (currentBallDrag). A drag starts only while the level
+  // plays with no popup open and pauses the level until its release. Releases and the drag
+  // step decide by position (spot overlap, the ball's point in an enemy's shape, 25 pixels
+  // around a tower), never by the pressed object: on release that is the dragged clip, and
+  // the rain and sandstorm clips lie over the whole map.
+  //
+  // A HUD press: the first block containing the pressed object (a creature in reserve is
+  // picked up; one on the field answers nothing here), else the ball or the menu button.
+  // True when the HUD took the press.
+  bool press_HUD(const plat::PointerEvent& event);
+  // A press on the field: the first placed tower within 25 pixels is picked up. True then.
+  bool press_Towers(const plat::PointerEvent& event);
+  // Within 25 pixels of the tower's stage position in x and in y, edges included; never for
+  // an exploded creature.
+  bool clicked_On_Tower(const plat::PointerEvent& event, const zorv_Tower& tower) const;
+  // The creature of the party slot follows the finger (65 pixels higher on a phone): its
+  // battle multipliers and transformation reset, hl_spot shown, the HUD hidden, paused.
+  void create_Drag_Zorv(const plat::PointerEvent& event, int slot);
+  // The ball follows the finger (100 pixels higher on a phone); the HUD hidden, paused.
+  void create_Drag_Zorvball(const plat::PointerEvent& event);
+  // The drag step of the frame: the drop's validity or the enemy under the ball, and the
+  // edge scrolling.
+  void step_Drag();
+  // The end of a drag on release: the drop or the capture. While a popup is open or the level
+  // has ended, a drag still going is called off instead: nothing lands, nothing is caught.
+  void release_Drag();
+  // The lifted enemy back on top of the map at the same stage position, when it is still on
+  // the field.
+  void returnEnemyToBG();
+  // The first empty party slot of six takes the record (a short list grows); none: nothing.
+  void add_To_Party(const std::shared_ptr<profile_zorv>& record);
+  // Every party block to its first frame.
+  void init_Zorv_Blocks();
+  // The spot a drop of the dragged creature lands on: the first free one it overlaps that
+  // admits it; `count` is how many qualify.
+  std::shared_ptr<spot> landing_Spot(const zorv_Tower& tower, int* count = nullptr) const;
+  // The caught notice has closed: blocks redrawn, the ball gone, HUD shown, play resumed.
+  void caught_Closed();
+
  protected:
   // Computer towers in the order placed; with the first one the list comes into being.
   std::vector<std::shared_ptr<zorv_Tower>> npcTowerList;
@@ -292,6 +338,14 @@ class screen_Level : public _obj, public popup_enabled {
     plat::Point finger, map;
   } mapDrag_;
   std::shared_ptr<plat::Tween> tweenX_, tweenY_;
+  // The ball follows the finger (it stays in currentBallDrag after a capture, until the
+  // notice closes).
+  bool ballHeld_ = false;
+  // The map moved by 20 pixels towards a stage edge the finger is near.
+  void scroll_At_Edges(plat::Point finger, double rightEdge);
+  void drop_Creature();
+  void release_Ball();
+  void cancel_Drag();
   // The freeze last applied to the field's objects.
   bool fieldFrozen_ = false;
 };
