@@ -241,6 +241,36 @@ class screen_Level : public _obj, public popup_enabled {
   // Each player tower still on the field, over a copy of the list (see above).
   void each_Tower(const std::function<void(const std::shared_ptr<zorv_Tower>&)>& step);
 
+  // --- the check overlay of a tower, a bought level and what follows it
+  // (screen_Level_check.cpp)
+  //
+  // While the overlay is up the level is the root's frozen backdrop, its wave timers paused
+  // and its HUD hidden; the level stays "playing". After a purchase, back on the field, the
+  // evolution check and then the new-move check open their popups; each pauses the level
+  // and resumes it when it closes.
+  //
+  // The map centred on the tower, its range shown, the other towers faded, the wave timers
+  // paused, the HUD hidden, then the overlay goes up over the level.
+  void check_Zorv(const std::shared_ptr<zorv_Tower>& tower);
+  // The map eased (0.2 s) so that the tower stands at (400, 200) on the stage.
+  void center_Screen_On_Tower(const zorv_Tower& tower);
+  // The player's towers at alpha 0.2, that one at 1; computer towers keep their look.
+  void fade_All_Zorv_Tower_But_Not_This_One(const zorv_Tower& tower);
+  void unfade_All_Zorv_Tower();
+  // The overlay has closed: the range hidden, the towers unfaded, the blocks redrawn, the
+  // wave timers resumed, the HUD shown; after a purchase the evolution check (the species'
+  // evolution level at or below the new level) or else the new-move check.
+  void return_From_Check_Zorv(const std::shared_ptr<zorv_Tower>& tower, bool leveled = false);
+  // The move the record learns at its level, if any: the level-up sound and show_Learn_Move.
+  void check_Learn_Move(const std::shared_ptr<zorv_Tower>& tower);
+  // Forced pause, HUD hidden, the evolution popup.
+  void show_Evolve(const std::shared_ptr<zorv_Tower>& tower);
+  // Paused with the toggle, HUD hidden; the move goes into a free slot (the learned notice)
+  // or, with four moves, the full-moveset prompt opens.
+  void show_Learn_Move(const std::shared_ptr<zorv_Tower>& tower, int moveId);
+  // Forced pause, HUD hidden, the replacement popup.
+  void show_Replace_Move(const std::shared_ptr<zorv_Tower>& tower, int moveId);
+
   // --- path effects
   // Appended; beneath the first enemy on the map (with none, beneath the first placed tower,
   // else the first computer tower, else on top of the map), or (above) over the map on the level.
@@ -282,7 +312,7 @@ class screen_Level : public _obj, public popup_enabled {
   // the rain and sandstorm clips lie over the whole map.
   //
   // A HUD press: the first block containing the pressed object (a creature in reserve is
-  // picked up; one on the field answers nothing here), else the ball or the menu button.
+  // picked up; one on the field opens its check overlay), else the ball or the menu button.
   // True when the HUD took the press.
   bool press_HUD(const plat::PointerEvent& event);
   // A press on the field: the first placed tower within 25 pixels is picked up. True then.

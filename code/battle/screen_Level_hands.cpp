@@ -36,6 +36,7 @@ bool screen_Level::press_HUD(const plat::PointerEvent& event) {
     if (static_cast<size_t>(slot) >= party.size() || !party[static_cast<size_t>(slot)]) return true;
     auto* bg = block->child_as<plat::Clip>("bg");
     if (bg && bg->current_frame() == 1) create_Drag_Zorv(event, slot);
+    else if (bg && bg->current_frame() == 2) check_Zorv(get_Tower_By_Party_Index(slot));
     return true;
   }
   if (child_Contains_Target(*gfx_UI, "zorvball", event)) {
