@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <charconv>
 #include <map>
+#include <set>
 
 #include "platform/assets.h"
 
@@ -57,7 +59,85 @@ bool has_child(const plat::ClipDef& def, const std::string& name) {
   return false;
 }
 
+// A whole non-negative number, or -1.
+int read_number(std::string_view text) {
+  int n = -1;
+  auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), n);
+  return err == std::errc() && end == text.data() + text.size() && n >= 0 && !text.empty() ? n : -1;
+}
+
+std::vector<std::string_view> split(std::string_view text) {
+  std::vector<std::string_view> parts;
+  for (size_t cut; (cut = text.find('_')) != std::string_view::npos; text.remove_prefix(cut + 1))
+    parts.push_back(text.substr(0, cut));
+  parts.push_back(text);
+  return parts;
+}
+
+bool is_facing(std::string_view f) { return f == "left" || f == "right" || f == "front" || f == "back"; }
+
+// "1 2 3" and "2" give true; numbers a gap or a repeat apart give the first number missing.
+std::string gaps(const std::multiset<int>& numbers, int first) {
+  std::string out;
+  int expect = first;
+  for (int n : numbers) {
+    if (n == expect - 1) return "number " + std::to_string(n) + " twice";
+    if (n != expect) return "number " + std::to_string(expect) + " missing";
+    ++expect;
+  }
+  return out;
+}
+
 }  // namespace
+
+bool is_level_map(std::string_view name) {
+  std::string_view rest;
+  if (name.starts_with("gfx_level_")) rest = name.substr(10);
+  else if (name.starts_with("gfx_challenge_level_")) rest = name.substr(20);
+  else return false;
+  for (auto part : split(rest))
+    if (read_number(part) < 0) return false;
+  return true;
+}
+
+std::vector<std::string> check_level_map(const std::string& name, const plat::ClipDef& def) {
+  std::vector<std::string> out;
+  std::map<char, std::multiset<int>> paths;
+  std::multiset<int> candies;
+  bool highlight = false;
+  for (const auto& c : def.children) {
+    const std::string& n = c.name;
+    const std::string where = name + ": child '" + n + "'";
+    if (n == "hl_spot") {
+      highlight = true;
+    } else if (!n.empty() && n[0] == 'w') {
+      auto parts = split(n);
+      if (parts.size() != 4 || parts[0].size() != 2 || read_number(parts[1]) < 0) {
+        out.push_back(where + " begins with 'w' but is no walk point w<path>_<n>_<forward>_<backward>");
+        continue;
+      }
+      if (!is_facing(parts[2]) || !is_facing(parts[3]))
+        out.push_back(where + ": the facings must be left, right, front or back");
+      paths[parts[0][1]].insert(read_number(parts[1]));
+    } else if (!n.empty() && n[0] == 's') {
+      auto parts = split(n);
+      bool spot = parts[0] == "spot" && (parts.size() == 2 || (parts.size() == 3 && parts[2] == "rock")) &&
+                  parts.size() >= 2 && read_number(parts[1]) > 0;
+      if (!spot) out.push_back(where + " begins with 's' but is no spot spot_<n> or spot_<n>_rock");
+    } else if (n.starts_with("candy_")) {
+      int k = read_number(std::string_view(n).substr(6));
+      if (k > 0) candies.insert(k);
+      else out.push_back(where + " is no candy candy_<n>");
+    }
+  }
+  if (!highlight) out.push_back(name + ": the map has no hl_spot");
+  if (!paths.count('p')) out.push_back(name + ": the map has no walk points of the path 'p'");
+  for (const auto& [path, numbers] : paths)
+    if (auto g = gaps(numbers, 0); !g.empty())
+      out.push_back(name + ": the walk points of the path '" + std::string(1, path) + "' are not numbered from 0 on: " + g);
+  if (auto g = gaps(candies, 1); !g.empty()) out.push_back(name + ": the candies are not numbered from 1 on: " + g);
+  return out;
+}
 
 std::vector<std::string> check_asset_pack(const std::string& dir) {
   auto& pack = plat::assets();
@@ -71,6 +151,8 @@ std::vector<std::string> check_asset_pack(const std::string& dir) {
   for (const auto& name : pack.clip_names()) {
     auto def = pack.def(name);
     check_refs(*def, name, out);
+    if (is_level_map(name))
+      for (auto& line : check_level_map(name, *def)) out.push_back(std::move(line));
     std::string tname = pack.template_of(name);
     // The whole "use" chain's requirements apply; a chain that loops is cut (the reader reports it).
     for (int depth = 0; !tname.empty() && depth < 16; ++depth) {

@@ -1,0 +1,42 @@
+#include "levels/register_levels.h"
+
+#include "battle/screen_Level.h"
+#include "data/profile.h"
+#include "levels/campaign_Level.h"
+#include "levels/popups_Level_1.h"
+#include "levels/screen_Level_1.h"
+#include "platform/log.h"
+#include "shell/screen_factory.h"
+
+namespace levels {
+namespace {
+
+template <class L>
+void add_Level(const char* name) {
+  screen_factory::add(name, [](std::shared_ptr<_obj> slot, std::shared_ptr<_obj> parent) -> std::shared_ptr<_obj> {
+    return make_obj<L>(std::dynamic_pointer_cast<profile>(slot), std::move(parent));
+  });
+}
+
+// The defaults that screen_Level asks for with (profile, level).
+std::shared_ptr<screen_Level> host_Level(const std::shared_ptr<_obj>& host, const char* what) {
+  auto level = std::dynamic_pointer_cast<screen_Level>(host);
+  if (!level) plat::log(std::string("levels: ") + what + " needs a level to show it");
+  return level;
+}
+
+}  // namespace
+
+void register_levels() {
+  add_Level<screen_Level_1>("screen_Level_1");
+  screen_factory::add("popups_Level_1_Intro", [](std::shared_ptr<_obj>, std::shared_ptr<_obj> host) {
+    auto level = host_Level(host, "popups_Level_1_Intro");
+    return level ? std::shared_ptr<_obj>(make_popup<popups_Level_1_Intro>(level)) : nullptr;
+  });
+  screen_factory::add("popups_Level_1_Win", [](std::shared_ptr<_obj>, std::shared_ptr<_obj> host) {
+    auto level = host_Level(host, "popups_Level_1_Win");
+    return level ? std::shared_ptr<_obj>(make_popup<popups_Level_1_Win>(level, unlocked_Before_Win(*level))) : nullptr;
+  });
+}
+
+}  // namespace levels
