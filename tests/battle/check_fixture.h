@@ -126,9 +126,9 @@ class CheckTest : public level_test::LevelTest {
   std::shared_ptr<screen_Zorv_Check> overlay() const {
     return std::dynamic_pointer_cast<screen_Zorv_Check>(root_->currentFocus);
   }
-  // A child of the overlay's page by its dotted path.
+  // A child of the page of the overlay up (either kind) by its dotted path.
   plat::DisplayObject* page(std::string_view path) const {
-    auto o = overlay();
+    auto o = std::dynamic_pointer_cast<zorv_Check_Page>(root_->currentFocus);
     return o ? find(o->gfx_BG.get(), path) : nullptr;
   }
   void press_Page(std::string_view path) { press_At(page(path)); }

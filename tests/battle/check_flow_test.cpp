@@ -88,6 +88,9 @@ TEST_F(FlowTest, TheEvolutionFlickersEvolvesOnceAndHandsBackToTheLevelWithItsMus
   EXPECT_TRUE(level_->levelPlaying);
   EXPECT_TRUE(level_->gfx_UI->visible);
   EXPECT_EQ(plays_Of("battleWildMusic"), music + 1);
+  auto* block = dynamic_cast<plat::Clip*>(find(level_->gfx_UI->child("block_1"), "zorv"));
+  ASSERT_TRUE(block);
+  EXPECT_EQ(block->current_label(), "2") << "the party block shows the new species";
   EXPECT_NE(level_->levelMusicChannel, nullptr);
 }
 
