@@ -206,8 +206,8 @@ class screen_Level : public _obj, public popup_enabled {
   void move_Screen(double x, double y, double seconds);
   // Leaves the level, once: the towers' effects end, the fight list is emptied, the profile
   // saved, the wave script destroyed; without a next screen every sound stops and the back
-  // screen follows.
-  void end_Level(std::shared_ptr<_obj> next = nullptr);
+  // screen follows. A level that holds more on its field to undo extends it.
+  virtual void end_Level(std::shared_ptr<_obj> next = nullptr);
 
   // --- the frozen field
   // The field stands (see above).

@@ -1,5 +1,6 @@
 #include "host/game_registry.h"
 
+#include "battle/screen_Level_attack.h"
 #include "effects/register_carriers.h"
 #include "levels/register_levels.h"
 #include "moves/register_moves.h"
@@ -7,13 +8,16 @@
 #include "screens/creature_screens.h"
 #include "screens/register_screens.h"
 #include "screens/selection_screens.h"
+#include "waves/register_waves.h"
 
 // Each layer adds its own registration call here, in layer order.
 namespace host {
 
 void register_game() {
+  register_level_attack();
   moves::register_moves();
   fx::register_carriers();
+  waves::register_waves();
   levels::register_levels();
   screens::register_screens();
   register_selection_screens();

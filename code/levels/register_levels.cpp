@@ -3,6 +3,7 @@
 #include "battle/screen_Level.h"
 #include "data/profile.h"
 #include "levels/campaign_Level.h"
+#include "levels/popups_Challenge_Level_2.h"
 #include "levels/popups_Level_1.h"
 #include "levels/screen_Level_1.h"
 #include "platform/log.h"
@@ -37,6 +38,7 @@ void register_levels() {
     auto level = host_Level(host, "popups_Level_1_Win");
     return level ? std::shared_ptr<_obj>(make_popup<popups_Level_1_Win>(level, unlocked_Before_Win(*level))) : nullptr;
   });
+  register_challenge_level_2();
 }
 
 }  // namespace levels
