@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/candy.h"
 #include "battle/effects_markers.h"
 #include "battle/effects_stat_markers.h"
 #include "battle/effects_status.h"
@@ -71,6 +72,8 @@ struct Field {
     level = make_obj<screen_Level>();
     plat::stage().root().add_child(level);
     level->levelPlaying = true;
+    // A level with no candy left to guard is lost at once and steps nothing.
+    level->candyList.push_back(std::make_shared<candy>(plat::assets().make_clip("gfx_spot")));
     const double spots[6][2] = {{150, 200}, {330, 300}, {480, 300}, {620, 260}, {320, 180}, {480, 420}};
     const int kMoves[6] = {F::TACKLE, F::EMBER, F::BUBBLE, F::SANDSTORM, F::VORNONIK, F::METRONOME};
     for (int i = 0; i < 6; ++i) {
@@ -160,6 +163,7 @@ void BM_MovesFrame(benchmark::State& state) {
     field.level->run();
     ++frames;
   }
+  if (field.level->levelEnded || field.level->currentPopup) state.SkipWithError("the level stopped stepping");
   state.counters["effects"] = static_cast<double>(seen) / static_cast<double>(frames);
   state.counters["enemies"] = static_cast<double>(field.level->enemyList.size());
 }
