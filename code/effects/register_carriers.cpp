@@ -96,6 +96,8 @@ void register_carriers() {
   three<effects_do_pezumul>("effects_do_pezumul");
   three<effects_do_brerkith>("effects_do_brerkith");
   three<effects_do_stolor>("effects_do_stolor");
+  three<effects_do_vornonik>("effects_do_vornonik");
+  three<effects_do_wonvelk>("effects_do_wonvelk");
   four<effects_do_reltak>("effects_do_reltak");
   three<effects_do_Bubble>("effects_do_Bubble");
   three<effects_do_glortan>("effects_do_glortan");

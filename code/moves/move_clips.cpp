@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "moves/finder_Attacks.h"
+#include "moves/moves_copying.h"
 #include "moves/moves_damaging.h"
+#include "moves/moves_field.h"
 #include "moves/moves_healing.h"
 #include "moves/moves_self_raising.h"
 #include "moves/moves_side_support.h"
@@ -52,6 +54,8 @@ std::vector<clip_Use> move_Clip_Uses() {
     for (auto [clip, id] : {std::pair<std::string_view, int>{"magnetude_crack", F::MAGNITUDE},
                             {"magnetude_crack", F::EARTHQUAKE}, {"do_frives", F::FRIVES}, {"do_vedomum", F::VEDOMUM}})
         out.push_back({clip, "end", id});
+    out.push_back({FLONTOK_CLIP, "end", F::FLONTOK});
+    out.push_back({SANDSTORM_SPIN_CLIP, "end", F::SANDSTORM});
     return out;
 }
 

@@ -2,7 +2,9 @@
 
 #include "battle/move_registry.h"
 #include "moves/move_names.h"
+#include "moves/moves_copying.h"
 #include "moves/moves_damaging.h"
+#include "moves/moves_field.h"
 #include "moves/moves_guard.h"
 #include "moves/moves_healing.h"
 #include "moves/moves_repositioning.h"
@@ -25,6 +27,8 @@ void register_moves() {
     register_damaging_moves();
     register_side_change_moves();
     register_special_rule_moves();
+    register_copying_moves();
+    register_field_moves();
 }
 
 }  // namespace moves

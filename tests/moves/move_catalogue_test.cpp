@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -180,6 +182,16 @@ const std::vector<catalogue_Row> kCatalogue = {
     {184, "attack_flamethrower", "Flamethrower", base::physical, false, true, 18, 18, 60, T::FIRE, false},
     {193, "attack_sarkor", "Sarkor", base::physical, false, true, 18, 18, 60, T::WATER, false},
     {195, "attack_avalanche", "Avalanche", base::physical, false, true, 18, 18, 60, T::ICE, true},
+    // copying
+    {58, "attack_metronome", "Metronome", base::physical, false, true, 36, 36},
+    {78, "attack_zintiza", "Zintiza", base::physical, false, true, 18, 18},
+    {57, "attack_flontok", "Flontok", base::physical, false, true, 756, 18},
+    {56, "attack_transform", "Transform", base::physical, false, true, 756, 18},
+    // field
+    {111, "attack_kanvux", "Kanvux", base::plain, true, true, 1818, 18},
+    {186, "attack_sandstorm", "Sandstorm", base::physical, false, true, 306, 18, 50, T::ROCK, true},
+    {173, "attack_vornonik", "Vornonik", base::physical, false, true, 90, 90, 40, T::ROCK, false},
+    {94, "attack_wonvelk", "Wonvelk", base::physical, false, true, 180, 180, 0, T::POISON, false},
 };
 
 std::string class_Of(const attack& move) {
@@ -273,6 +285,36 @@ TEST_F(Catalogue, EveryClipOfTheMoveTablesIsInThePackWithItsLabel) {
     ASSERT_NE(stop, def->actions.end()) << "does not stop at '" << use.label << "'";
     EXPECT_EQ(stop->second.kind, plat::FrameAction::Kind::stop);
   }
+}
+
+// The whole catalogue's sets, checked over every id that a family has registered so far: each
+// registered id has its row (so no class escapes the table), no id has two rows, the 36 self
+// moves and the 34 classes that start at 18 under a longer cooldown are exactly these ids, and
+// neither base holds more classes than the whole catalogue gives it (51 and 148).
+TEST_F(Catalogue, TheRowsKeepToTheWholeCataloguesSets) {
+  const std::set<int> selfMoves = {12,  14,  18,  25,  40,  62,  63,  64,  65,  79,  83,  91,
+                                   97,  98,  99,  109, 111, 115, 124, 129, 138, 143, 145, 146,
+                                   149, 152, 157, 158, 163, 165, 166, 174, 177, 180, 191, 197};
+  const std::set<int> earlyStart = {12, 14, 18, 25, 40, 49, 56, 57, 60, 62, 63, 64, 65, 79, 83, 91, 97,
+                                    98, 99, 109, 111, 129, 138, 145, 146, 149, 152, 165, 166, 177, 180, 186, 191, 197};
+  ASSERT_EQ(selfMoves.size(), 36u);
+  ASSERT_EQ(earlyStart.size(), 34u);
+  std::map<int, const catalogue_Row*> byId;
+  int plain = 0, physical = 0;
+  for (const auto& row : kCatalogue) {
+    SCOPED_TRACE(row.cls);
+    EXPECT_TRUE(byId.emplace(row.id, &row).second) << "two rows for one id";
+    EXPECT_TRUE(move_registry::has(row.id)) << "a row without its class";
+    EXPECT_EQ(row.self, selfMoves.count(row.id) == 1);
+    EXPECT_EQ(row.initial == attack::ATTACK_TIME && row.coolDown > row.initial, earlyStart.count(row.id) == 1);
+    ++(row.on == base::plain ? plain : physical);
+  }
+  EXPECT_LE(plain, 51);
+  EXPECT_LE(physical, 148);
+  for (int id = 1; id <= finder_Attacks::TOTAL_MOVES; ++id)
+    if (move_registry::has(id)) {
+      EXPECT_EQ(byId.count(id), 1u) << "move " << id << " is registered without a row";
+    }
 }
 
 }  // namespace
