@@ -69,7 +69,7 @@ void zorv_Tower::checkEnemy(const std::vector<std::shared_ptr<zorv>>& enemies) {
     if (!me) me = self_Zorv();
     currentTarget = c;
     last = c;
-    c->new_Hit_Me(me);
+    enteredNow = c->new_Hit_Me(me);
     currentCoolDown = coolDown;
     now->do_Attack(c);
     if (single) break;

@@ -22,6 +22,9 @@ class zorv_Tower : public zorv {
 
   // The creature attacked last.
   std::weak_ptr<zorv> currentTarget;
+  // Whether this use entered the tower in currentTarget's hitters (the answer of new_Hit_Me):
+  // a move that asks "did I attack it before?" must not count the entry of this very use.
+  bool enteredNow = false;
 
   void reset_Attack() override;
   // Faces that way; a tower does not move.

@@ -1,5 +1,6 @@
 #include "host/game_registry.h"
 
+#include "effects/register_carriers.h"
 #include "moves/register_moves.h"
 #include "online/online_screens.h"
 #include "screens/creature_screens.h"
@@ -11,6 +12,7 @@ namespace host {
 
 void register_game() {
   moves::register_moves();
+  fx::register_carriers();
   screens::register_screens();
   register_selection_screens();
   register_creature_screens();

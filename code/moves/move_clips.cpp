@@ -1,6 +1,9 @@
 #include "moves/move_clips.h"
 
+#include <utility>
+
 #include "moves/finder_Attacks.h"
+#include "moves/moves_damaging.h"
 #include "moves/moves_healing.h"
 #include "moves/moves_self_raising.h"
 #include "moves/moves_side_support.h"
@@ -28,6 +31,27 @@ std::vector<clip_Use> move_Clip_Uses() {
     out.push_back({TAILWIND_CLIP, "end", F::TAILWIND});
     out.push_back({attack_terzago(nullptr).clip_When_Someone(), "end", F::TERZAGO});
     out.push_back({attack_disable(nullptr).clip_When_Someone(), "end", F::DISABLE});
+    for (auto table : {plain_Damaging_Table(), side_Change_Table(), special_Rule_Table()}) {
+        for (const auto& r : table) {
+            if (r.how == carry::at_Once && !r.hitClip.empty()) out.push_back({r.hitClip, "end", r.id});
+            if (!r.preClip.empty()) out.push_back({r.preClip, "end", r.id});
+            if (!r.userClip.empty()) out.push_back({r.userClip, "end", r.id});
+            if (r.look == user_Look::aura) out.push_back({"gfx_shedavin", "end", r.id});
+            if (r.look == user_Look::ring) out.push_back({"do_reltak_ring", "end", r.id});
+        }
+    }
+    out.push_back({"hit_stolor", "", F::STOLOR});
+    // The glides, binds, hops and user animations (code/effects): the travelling and binding
+    // clips loop while they are held; the others end by themselves.
+    for (auto [clip, id] : {std::pair<std::string_view, int>{"do_rollout", F::ROLLOUT}, {"hit_payback", F::PAYBACK},
+                            {"do_konteden", F::KONTEDEN}, {"do_Tospem", F::TOSPEM}, {"do_gust", F::WHIRLWIND},
+                            {"do_gust", F::GUST}, {"do_pralmir", F::PRALMIR}, {"do_twister", F::TWISTER},
+                            {"hit_wrap", F::WRAP}, {"hit_wrap", F::BIND}, {"hit_bekamuth", F::BEKAMUTH},
+                            {"hit_brolkask", F::BROLKASK}})
+        out.push_back({clip, "", id});
+    for (auto [clip, id] : {std::pair<std::string_view, int>{"magnetude_crack", F::MAGNITUDE},
+                            {"magnetude_crack", F::EARTHQUAKE}, {"do_frives", F::FRIVES}, {"do_vedomum", F::VEDOMUM}})
+        out.push_back({clip, "end", id});
     return out;
 }
 

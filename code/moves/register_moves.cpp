@@ -2,11 +2,14 @@
 
 #include "battle/move_registry.h"
 #include "moves/move_names.h"
+#include "moves/moves_damaging.h"
 #include "moves/moves_guard.h"
 #include "moves/moves_healing.h"
 #include "moves/moves_repositioning.h"
 #include "moves/moves_self_raising.h"
+#include "moves/moves_side_changes.h"
 #include "moves/moves_side_support.h"
+#include "moves/moves_special_rules.h"
 
 namespace moves {
 
@@ -19,6 +22,9 @@ void register_moves() {
     register_guard_moves();
     register_side_support_moves();
     register_repositioning_moves();
+    register_damaging_moves();
+    register_side_change_moves();
+    register_special_rule_moves();
 }
 
 }  // namespace moves
