@@ -3,6 +3,7 @@
 #include "battle/effects_animations.h"
 #include "battle_fixture.h"
 #include "moves/finder_Attacks.h"
+#include "moves/move_names.h"
 #include "moves/register_moves.h"
 #include "platform/log.h"
 
@@ -85,7 +86,10 @@ TEST_F(Field, PhysicalDoAttackLandsAtOnceWithTheHitClip) {
 }
 
 TEST_F(Field, RegistryBuildsByIdAndFallsBackToAPlainMoveNamedByTheCatalogue) {
+  // The game's catalogue with no move classes: every id falls back.
   moves::register_moves();
+  move_registry::clear();
+  move_registry::set_Catalogue(MOVE_NAMES);
   auto user = creature(0, 0, false);
   plat::LogCapture log;
 

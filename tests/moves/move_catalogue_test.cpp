@@ -27,7 +27,13 @@ struct catalogue_Row {
   bool single;
   int coolDown;
   int initial;
+  // A damaging move's numbers; -1: not a damaging move.
+  int power = -1;
+  int type = 0;
+  bool physical = true;
 };
+
+using T = finder_Name_Cost;
 
 // Transcribed from the move tables. Later move families add their rows.
 const std::vector<catalogue_Row> kCatalogue = {
@@ -75,6 +81,105 @@ const std::vector<catalogue_Row> kCatalogue = {
     // repositioning
     {118, "attack_dospamel", "Dospamel", base::plain, false, true, 180, 180},
     {116, "attack_teleport", "Teleport", base::plain, false, true, 180, 180},
+    // damaging: power, type, physical or special
+    {1, "attack_tackle", "Tackle", base::physical, false, true, 18, 18, 50, T::NORMAL, true},
+    {4, "attack_selmis", "Selmis", base::physical, false, true, 18, 18, 60, T::NORMAL, true},
+    {6, "attack_scratch", "Scratch", base::physical, false, true, 18, 18, 40, T::NORMAL, true},
+    {13, "attack_wandivez", "Wandivez", base::physical, false, true, 18, 18, 60, T::BUG, true},
+    {15, "attack_gust", "Gust", base::physical, false, true, 18, 18, 40, T::FLYING, false},
+    {16, "attack_frives", "Frives", base::physical, false, true, 18, 18, 50, T::GRASS, true},
+    {27, "attack_sputizov", "Sputizov", base::physical, false, true, 18, 18, 70, T::NORMAL, true},
+    {32, "attack_tisolk", "Tisolk", base::physical, false, true, 18, 18, 45, T::NORMAL, true},
+    {42, "attack_peck", "Peck", base::physical, false, true, 18, 18, 35, T::FLYING, true},
+    {44, "attack_nelzasez", "Nelzasez", base::physical, false, true, 18, 18, 60, T::FLYING, true},
+    {48, "attack_pound", "Pound", base::physical, false, true, 18, 18, 40, T::NORMAL, true},
+    {50, "attack_round", "Round", base::physical, false, true, 18, 18, 60, T::NORMAL, false},
+    {51, "attack_zolazus", "Zolazus", base::physical, false, true, 18, 18, 55, T::FIGHT, true},
+    {54, "attack_sornel", "Sornel", base::physical, false, true, 18, 18, 40, T::BUG, true},
+    {59, "attack_grorumux", "Grorumux", base::physical, false, true, 18, 18, 65, T::NORMAL, true},
+    {66, "attack_pezumul", "Pezumul", base::physical, false, true, 18, 18, 55, T::ROCK, true},
+    {69, "attack_swift", "Swift", base::physical, false, true, 18, 18, 60, T::NORMAL, false},
+    {75, "attack_gurdim", "Gurdim", base::physical, false, true, 18, 18, 60, T::FLYING, true},
+    {80, "attack_revamosk", "Revamosk", base::physical, false, true, 18, 18, 65, T::NORMAL, true},
+    {90, "attack_brerkith", "Brerkith", base::physical, false, true, 18, 18, 50, T::ROCK, true},
+    {107, "attack_absorb", "Absorb", base::physical, false, true, 18, 18, 40, T::GRASS, false},
+    {108, "attack_frolkisk", "Frolkisk", base::physical, false, true, 18, 18, 55, T::GRASS, false},
+    {125, "attack_slam", "Slam", base::physical, false, true, 18, 18, 65, T::NORMAL, true},
+    {133, "attack_lelkur", "Lelkur", base::physical, false, true, 18, 18, 70, T::WATER, true},
+    {136, "attack_glostel", "Glostel", base::physical, false, true, 18, 18, 80, T::NORMAL, true},
+    {153, "attack_mirzes", "Mirzes", base::physical, false, true, 18, 18, 80, T::GRASS, false},
+    {171, "attack_thrash", "Thrash", base::physical, false, true, 18, 18, 75, T::NORMAL, true},
+    {176, "attack_spobas", "Spobas", base::physical, false, true, 18, 18, 75, T::DARK, true},
+    {179, "attack_kleniri", "Kleniri", base::physical, false, true, 18, 18, 70, T::ROCK, false},
+    {183, "attack_vespakur", "Vespakur", base::physical, false, true, 18, 18, 70, T::GRASS, true},
+    {185, "attack_kumbil", "Kumbil", base::physical, false, true, 18, 18, 70, T::FLYING, true},
+    {189, "attack_spolmo", "Spolmo", base::physical, false, true, 18, 18, 70, T::GRASS, false},
+    {192, "attack_sonkere", "Sonkere", base::physical, false, true, 18, 18, 70, T::NORMAL, true},
+    {28, "attack_buskasaz", "Buskasaz", base::physical, false, true, 18, 18, 55, T::GRASS, true},
+    {52, "attack_vezolev", "Vezolev", base::physical, false, true, 18, 18, 50, T::FIGHT, true},
+    {100, "attack_ploziz", "Ploziz", base::physical, false, true, 18, 18, 50, T::FLYING, false},
+    {130, "attack_slash", "Slash", base::physical, false, true, 18, 18, 60, T::NORMAL, true},
+    {181, "attack_polvir", "Polvir", base::physical, false, true, 18, 18, 70, T::DARK, true},
+    {190, "attack_zistesar", "Zistesar", base::physical, false, true, 18, 18, 70, T::FIGHT, true},
+    {196, "attack_dronkez", "Dronkez", base::physical, false, true, 18, 18, 60, T::PHYSIC, true},
+    {29, "attack_frembes", "Frembes", base::physical, false, true, 36, 36, 40, T::DRAGON, false},
+    {53, "attack_blarun", "Blarun", base::physical, false, true, 18, 18, 60, T::FIGHT, true},
+    {8, "attack_tospem", "Tospem", base::physical, false, true, 18, 18, 35, T::POISON, true},
+    {19, "attack_bite", "Bite", base::physical, false, true, 18, 18, 60, T::DARK, true},
+    {20, "attack_confusion", "Confusion", base::physical, false, true, 18, 18, 50, T::PHYSIC, false},
+    {34, "attack_wundas", "Wundas", base::physical, false, true, 18, 18, 70, T::NORMAL, true},
+    {73, "attack_acid", "Acid", base::physical, false, true, 18, 18, 40, T::POISON, false},
+    {74, "attack_astonish", "Astonish", base::physical, false, true, 18, 18, 45, T::GHOST, true},
+    {77, "attack_twister", "Twister", base::physical, false, true, 18, 18, 40, T::DRAGON, false},
+    {84, "attack_crunch", "Crunch", base::physical, false, true, 18, 18, 70, T::DARK, true},
+    {85, "attack_zerzokix", "Zerzokix", base::physical, false, true, 18, 18, 65, T::NORMAL, true},
+    {89, "attack_trazav", "Trazav", base::physical, false, true, 18, 18, 65, T::PHYSIC, false},
+    {114, "attack_thaduk", "Thaduk", base::physical, false, true, 18, 18, 65, T::NORMAL, true},
+    {119, "attack_lick", "Lick", base::physical, false, true, 18, 18, 40, T::GHOST, true},
+    {122, "attack_grelzend", "Grelzend", base::physical, false, true, 18, 18, 75, T::ICE, true},
+    {123, "attack_gliril", "Gliril", base::physical, false, true, 18, 18, 60, T::PHYSIC, true},
+    {134, "attack_flordosk", "Flordosk", base::physical, false, true, 18, 18, 60, T::BUG, false},
+    {137, "attack_viskex", "Viskex", base::physical, false, true, 18, 18, 45, T::POISON, false},
+    {148, "attack_psychic", "Psychic", base::physical, false, true, 18, 18, 70, T::PHYSIC, false},
+    {154, "attack_ferduli", "Ferduli", base::physical, false, true, 18, 18, 50, T::FIGHT, true},
+    {156, "attack_dirzer", "Dirzer", base::physical, false, true, 18, 18, 65, T::ICE, true},
+    {159, "attack_wembegiv", "Wembegiv", base::physical, false, true, 18, 18, 65, T::GROUND, false},
+    {175, "attack_molzirk", "Molzirk", base::physical, false, true, 18, 18, 10, T::NORMAL, true},
+    {178, "attack_fampem", "Fampem", base::physical, false, true, 18, 18, 40, T::NORMAL, true},
+    {182, "attack_donvos", "Donvos", base::physical, false, true, 18, 18, 70, T::POISON, true},
+    {188, "attack_zidosh", "Zidosh", base::physical, false, true, 18, 18, 50, T::POISON, true},
+    {199, "attack_stolor", "Stolor", base::physical, false, true, 18, 18, 40, T::ROCK, true},
+    {10, "attack_ember", "Ember", base::physical, false, true, 18, 18, 40, T::FIRE, false},
+    {11, "attack_bubble", "Bubble", base::physical, false, true, 18, 18, 40, T::WATER, false},
+    {22, "attack_shedavin", "Shedavin", base::physical, false, true, 18, 18, 40, T::ELECTRIC, false},
+    {31, "attack_spibas", "Spibas", base::physical, false, true, 18, 18, 50, T::WATER, false},
+    {33, "attack_pursuit", "Pursuit", base::physical, false, true, 18, 18, 40, T::DARK, true},
+    {35, "attack_grirnel", "Grirnel", base::physical, false, true, 18, 18, 80, T::DARK, true},
+    {41, "attack_lerzosk", "Lerzosk", base::physical, false, true, 18, 18, 60, T::ELECTRIC, false},
+    {55, "attack_gelkesav", "Gelkesav", base::physical, false, true, 18, 18, 30, T::BUG, true},
+    {68, "attack_rollout", "Rollout", base::physical, false, true, 18, 18, 40, T::ROCK, true},
+    {86, "attack_zivist", "Zivist", base::physical, false, true, 18, 18, 60, T::FIGHT, true},
+    {88, "attack_daverk", "Daverk", base::physical, false, true, 18, 18, 70, T::NORMAL, true},
+    {92, "attack_megern", "Megern", base::physical, false, true, 18, 18, 60, T::FIRE, true},
+    {93, "attack_reltak", "Reltak", base::physical, false, true, 18, 18, 60, T::WATER, false},
+    {96, "attack_assurance", "Assurance", base::physical, false, true, 18, 18, 40, T::DARK, true},
+    {103, "attack_dilmend", "Dilmend", base::physical, false, true, 18, 18, 60, T::FIRE, true},
+    {104, "attack_reversal", "Reversal", base::physical, false, true, 18, 18, 20, T::FIGHT, true},
+    {126, "attack_glortan", "Glortan", base::physical, false, true, 18, 18, 100, T::NORMAL, false},
+    {127, "attack_shombal", "Shombal", base::physical, false, true, 18, 18, 80, T::NORMAL, true},
+    {131, "attack_thelvor", "Thelvor", base::physical, false, true, 108, 108, 20, T::DARK, true},
+    {132, "attack_pralmir", "Pralmir", base::physical, false, true, 18, 18, 65, T::GRASS, false},
+    {142, "attack_thunderbolt", "Thunderbolt", base::physical, false, true, 18, 18, 70, T::ELECTRIC, false},
+    {147, "attack_flail", "Flail", base::physical, false, true, 18, 18, 20, T::NORMAL, true},
+    {150, "attack_dinkarn", "Dinkarn", base::physical, false, true, 18, 18, 40, T::NORMAL, true},
+    {160, "attack_konteden", "Konteden", base::physical, false, true, 18, 18, 40, T::STEEL, true},
+    {162, "attack_acrobatics", "Acrobatics", base::physical, false, true, 18, 18, 55, T::FLYING, true},
+    {167, "attack_endeavor", "Endeavor", base::physical, false, true, 18, 18, 40, T::NORMAL, true},
+    {168, "attack_feint", "Feint", base::physical, false, true, 18, 18, 40, T::NORMAL, true},
+    {169, "attack_payback", "Payback", base::physical, false, true, 18, 18, 50, T::DARK, true},
+    {184, "attack_flamethrower", "Flamethrower", base::physical, false, true, 18, 18, 60, T::FIRE, false},
+    {193, "attack_sarkor", "Sarkor", base::physical, false, true, 18, 18, 60, T::WATER, false},
+    {195, "attack_avalanche", "Avalanche", base::physical, false, true, 18, 18, 60, T::ICE, true},
 };
 
 std::string class_Of(const attack& move) {
@@ -99,11 +204,20 @@ TEST_F(Catalogue, EveryRowBuildsItsOwnClassForATowerAndForNoUser) {
     EXPECT_EQ(dynamic_cast<attack_physical*>(move.get()) != nullptr, row.on == base::physical);
     EXPECT_EQ(move->onSelf, row.self);
     EXPECT_EQ(move->single_Target(), row.single);
-    EXPECT_FALSE(move->one_Per_Target());
+    // Only Stolor passes over a target, one already slowed.
+    EXPECT_EQ(static_cast<bool>(move->one_Per_Target()), row.id == finder_Attacks::STOLOR);
     EXPECT_EQ(move->user(), t);
     EXPECT_EQ(t->coolDown, row.coolDown);
     EXPECT_EQ(t->currentCoolDown, row.initial);
-    EXPECT_EQ(move->get_My_Attack_Animation(), nullptr) << "none of these shows a user animation";
+    if (row.power < 0) {
+      EXPECT_EQ(move->get_My_Attack_Animation(), nullptr) << "none of these shows a user animation";
+    } else {
+      auto* damaging = dynamic_cast<attack_physical*>(move.get());
+      ASSERT_TRUE(damaging);
+      EXPECT_EQ(damaging->get_Move_Power(), row.power);
+      EXPECT_EQ(damaging->get_Move_Type(), row.type);
+      EXPECT_EQ(damaging->is_Physical(), row.physical);
+    }
 
     auto bare = finder_Attacks::get_Attack(row.id, nullptr);
     ASSERT_TRUE(bare);
