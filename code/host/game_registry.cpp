@@ -2,6 +2,7 @@
 
 #include "battle/screen_Level_attack.h"
 #include "effects/register_carriers.h"
+#include "effects/register_status_carriers.h"
 #include "levels/register_levels.h"
 #include "moves/register_moves.h"
 #include "online/online_screens.h"
@@ -17,6 +18,7 @@ void register_game() {
   register_level_attack();
   moves::register_moves();
   fx::register_carriers();
+  fx::register_status_carriers();
   waves::register_waves();
   levels::register_levels();
   screens::register_screens();

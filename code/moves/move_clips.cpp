@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "moves/finder_Attacks.h"
+#include "moves/moves_area.h"
 #include "moves/moves_copying.h"
 #include "moves/moves_damaging.h"
 #include "moves/moves_field.h"
 #include "moves/moves_healing.h"
+#include "moves/moves_lowering.h"
 #include "moves/moves_self_raising.h"
 #include "moves/moves_side_support.h"
 
@@ -56,6 +58,20 @@ std::vector<clip_Use> move_Clip_Uses() {
         out.push_back({clip, "end", id});
     out.push_back({FLONTOK_CLIP, "end", F::FLONTOK});
     out.push_back({SANDSTORM_SPIN_CLIP, "end", F::SANDSTORM});
+    // Multi-hit, binding, area, lowering, status and displacing moves.
+    for (const auto& r : area_Table())
+        if (r.look == spin_Look::spin) out.push_back({r.userClip, "end", r.id});
+    for (const auto& r : lowering_Table()) {
+        add_Look(out, r.before, r.id);
+        add_Look(out, r.after, r.id);
+        add_Look(out, r.userLook, r.id);
+    }
+    add_Look(out, lowering_Row_Of(F::RASTUVON).userLook, F::RASTUVON);
+    for (auto [clip, id] : {std::pair<std::string_view, int>{"do_Sing", F::SING}, {"do_glitul", F::GLITUL},
+                            {"do_Hypnosis", F::HYPNOSIS}, {"do_shimbiv", F::SHIMBIV}, {"do_spore", F::SPORE},
+                            {"do_Glare", F::GLARE}, {"do_Menvuzo", F::MENVUZO}, {"do_klandil", F::KLANDIL},
+                            {"do_krabom", F::KRABOM}, {"do_Supersonic", F::SUPERSONIC}, {"do_Roar", F::ROAR}})
+        out.push_back({clip, "end", id});
     return out;
 }
 

@@ -2,16 +2,19 @@
 
 #include "battle/move_registry.h"
 #include "moves/move_names.h"
+#include "moves/moves_area.h"
 #include "moves/moves_copying.h"
 #include "moves/moves_damaging.h"
 #include "moves/moves_field.h"
 #include "moves/moves_guard.h"
 #include "moves/moves_healing.h"
+#include "moves/moves_lowering.h"
 #include "moves/moves_repositioning.h"
 #include "moves/moves_self_raising.h"
 #include "moves/moves_side_changes.h"
 #include "moves/moves_side_support.h"
 #include "moves/moves_special_rules.h"
+#include "moves/moves_status.h"
 
 namespace moves {
 
@@ -29,6 +32,9 @@ void register_moves() {
     register_special_rule_moves();
     register_copying_moves();
     register_field_moves();
+    register_area_moves();
+    register_lowering_moves();
+    register_status_moves();
 }
 
 }  // namespace moves

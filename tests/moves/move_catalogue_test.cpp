@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "area_status_rows.h"
 #include "moves/move_clips.h"
 #include "moves_fixture.h"
 
@@ -309,11 +310,21 @@ TEST_F(Catalogue, TheRowsKeepToTheWholeCataloguesSets) {
     EXPECT_EQ(row.initial == attack::ATTACK_TIME && row.coolDown > row.initial, earlyStart.count(row.id) == 1);
     ++(row.on == base::plain ? plain : physical);
   }
+  std::set<int> areaIds;
+  for (const auto& row : area_Status_Rows()) {
+    SCOPED_TRACE(row.cls);
+    EXPECT_FALSE(byId.count(row.id)) << "two rows for one id";
+    EXPECT_TRUE(areaIds.insert(row.id).second) << "two rows for one id";
+    EXPECT_TRUE(move_registry::has(row.id)) << "a row without its class";
+    EXPECT_FALSE(selfMoves.count(row.id));
+    EXPECT_EQ(row.initial == attack::ATTACK_TIME && row.coolDown > row.initial, earlyStart.count(row.id) == 1);
+    ++(row.physicalBase ? physical : plain);
+  }
   EXPECT_LE(plain, 51);
   EXPECT_LE(physical, 148);
   for (int id = 1; id <= finder_Attacks::TOTAL_MOVES; ++id)
     if (move_registry::has(id)) {
-      EXPECT_EQ(byId.count(id), 1u) << "move " << id << " is registered without a row";
+      EXPECT_EQ(byId.count(id) + areaIds.count(id), 1u) << "move " << id << " is registered without a row";
     }
 }
 
