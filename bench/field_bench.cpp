@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/attack.h"
+#include "battle/candy.h"
 #include "battle/effects_animations.h"
 #include "battle/effects_markers.h"
 #include "battle/effects_stat_markers.h"
@@ -91,6 +92,11 @@ struct Field {
     level = make_obj<screen_Level>();
     plat::stage().root().add_child(level);
     level->levelPlaying = true;
+    // The candies lie out of every path's reach: a level whose candies are carried off is
+    // lost and steps nothing more, and the timing loop runs far longer than a wave.
+    if (level->candyList.empty())
+      level->candyList.push_back(std::make_shared<candy>(plat::assets().make_clip("gfx_spot")));
+    for (auto& c : level->candyList) c->gfx->x = -100000;
     const double spots[6][2] = {{150, 200}, {330, 300}, {480, 300}, {620, 260}, {320, 180}, {480, 420}};
     for (const auto& s : spots) {
       auto clip = plat::assets().make_clip("gfx_spot");
@@ -127,6 +133,7 @@ struct Field {
 
 void run_Field(benchmark::State& state, bool attacking) {
   Field field(static_cast<int>(state.range(0)), attacking);
+
   long frames = 0, allocs = 0;
   g_attacks = 0;
   for (auto _ : state) {
@@ -143,6 +150,7 @@ void run_Field(benchmark::State& state, bool attacking) {
     allocs += g_allocs.load(std::memory_order_relaxed) - before;
     ++frames;
   }
+  if (field.level->levelEnded) state.SkipWithError("the level ended during the run; the figures measure nothing");
   state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(frames));
   state.counters["attacks"] = benchmark::Counter(static_cast<double>(g_attacks) / static_cast<double>(frames));
   size_t effects = 0;
