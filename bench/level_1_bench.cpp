@@ -20,6 +20,8 @@
 #include "levels/register_levels.h"
 #include "levels/screen_Level_1.h"
 #include "moves/finder_Attacks.h"
+#include "effects/register_carriers.h"
+#include "effects/register_status_carriers.h"
 #include "moves/register_moves.h"
 #include "platform/lifetime.h"
 #include "platform/random.h"
@@ -30,12 +32,6 @@
 #include "shell/screen_factory.h"
 
 namespace {
-
-// The damaging moves are not in the game yet: a plain physical hit stands in for TACKLE.
-class plain_Hit : public attack_physical {
- public:
-  explicit plain_Hit(const std::shared_ptr<zorv>& user) : attack_physical(user) { myName = "Tackle"; }
-};
 
 class back_Screen : public _obj {
  public:
@@ -63,7 +59,8 @@ Run play_Level_1() {
   plat::random().seed(19);
   move_registry::clear();
   moves::register_moves();
-  move_registry::add<plain_Hit>(finder_Attacks::TACKLE);
+  fx::register_carriers();
+  fx::register_status_carriers();
   screen_factory::clear();
   screen_factory::add("screen_Level_Select_Chapter_1", [](std::shared_ptr<_obj>, std::shared_ptr<_obj> parent) {
     return std::shared_ptr<_obj>(make_obj<back_Screen>(parent));

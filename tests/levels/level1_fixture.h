@@ -1,7 +1,6 @@
 #pragma once
 // Level 1 on the real pack under the real root, on the headless host: stand-ins for the
-// screens a level returns to, a memory store, a fixed seed, and the engine's moves with a
-// plain strike standing in for TACKLE (the damaging moves are not in the game yet).
+// screens a level returns to, a memory store, a fixed seed, and the game's own moves.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +15,8 @@
 #include "levels/register_levels.h"
 #include "levels/screen_Level_1.h"
 #include "moves/finder_Attacks.h"
+#include "effects/register_carriers.h"
+#include "effects/register_status_carriers.h"
 #include "moves/register_moves.h"
 #include "platform/credentials.h"
 #include "platform/http.h"
@@ -54,7 +55,8 @@ class Level1Test : public testing_support::HostTest {
     plat::random().seed(seed);
     move_registry::clear();
     moves::register_moves();
-    move_registry::add<field_test::strike>(finder_Attacks::TACKLE);
+    fx::register_carriers();
+    fx::register_status_carriers();
     screen_factory::clear();
     for (const char* back : {"screen_Main", "screen_Level_Select", "screen_Level_Select_Chapter_1"})
       screen_factory::add(back, [back](std::shared_ptr<_obj>, std::shared_ptr<_obj> parent) {
