@@ -42,6 +42,12 @@ void user_Carrier(const char* name) {
 }  // namespace
 
 void register_status_carriers() {
+  // volleys from the user, made as (user, target, damage)
+  pair_Carrier<effects_do_Drokoz>("effects_do_Drokoz");
+  pair_Carrier<effects_do_Bernure>("effects_do_Bernure");
+  pair_Carrier<effects_do_mimper>("effects_do_mimper");
+  pair_Carrier<effects_do_delkox>("effects_do_delkox");
+  pair_Carrier<effects_do_trigulus>("effects_do_trigulus");
   pair_Carrier<effects_hit_slenvok>("effects_hit_slenvok");
   pair_Carrier<effects_hit_terveth>("effects_hit_terveth");
   pair_Carrier<effects_hit_hedelk>("effects_hit_hedelk");

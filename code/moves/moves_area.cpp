@@ -28,7 +28,11 @@ using T = finder_Name_Cost;
 using L = spin_Look;
 
 const area_Row kArea[] = {
-    // multi-hit: the dash rolls its blows
+    // multi-hit: the volley or the dash rolls its blows
+    {.id = F::DROKOZ, .power = 20, .type = T::NORMAL, .carrier = "effects_do_Drokoz", .fromUser = true},
+    {.id = F::BERNURE, .power = 30, .type = T::BUG, .carrier = "effects_do_Bernure", .fromUser = true},
+    {.id = F::MIMPER, .power = 15, .type = T::ROCK, .carrier = "effects_do_mimper", .fromUser = true},
+    {.id = F::RENVORK, .power = 15, .type = T::BUG, .carrier = "effects_do_Drokoz", .fromUser = true},
     {.id = F::SLENVOK, .power = 30, .type = T::FIGHT, .carrier = "effects_hit_slenvok"},
     {.id = F::TERVETH, .power = 25, .type = T::NORMAL, .carrier = "effects_hit_terveth"},
     {.id = F::HEDELK, .power = 20, .type = T::NORMAL, .carrier = "effects_hit_hedelk"},
@@ -82,6 +86,10 @@ int magnitude_Power(int roll) {
 }
 
 void register_area_moves() {
+    move_registry::add<attack_drokoz>(F::DROKOZ);
+    move_registry::add<attack_bernure>(F::BERNURE);
+    move_registry::add<attack_mimper>(F::MIMPER);
+    move_registry::add<attack_renvork>(F::RENVORK);
     move_registry::add<attack_slenvok>(F::SLENVOK);
     move_registry::add<attack_terveth>(F::TERVETH);
     move_registry::add<attack_hedelk>(F::HEDELK);
@@ -142,6 +150,14 @@ int attack_area::damage_Of(zorv& target, int power) {
 
 std::shared_ptr<effects> attack_area::hand_On(const std::shared_ptr<zorv>& target, int damage) {
     auto me = user();
+    if (row_.fromUser) {
+        if (!me) return nullptr;
+        auto volley = moves::make_Carrier(row_.carrier, me, target, damage);
+        if (!volley) return nullptr;
+        volley->attackType = attackType;
+        me->add_Effect(volley);
+        return volley;
+    }
     auto effect = row_.bind ? moves::make_Carrier(row_.carrier, target, nullptr, damage)
                             : moves::make_Carrier(row_.carrier, target, me, damage);
     if (!effect) return nullptr;
@@ -161,6 +177,18 @@ void attack_area::do_Attack(const std::shared_ptr<zorv>& target) {
         return;
     }
     hand_On(target, damage);
+}
+
+attack_bernure::attack_bernure(const std::shared_ptr<zorv>& user) : attack_area(user, finder_Attacks::BERNURE) {}
+
+void attack_bernure::do_Attack(const std::shared_ptr<zorv>& target) {
+    if (!target) return;
+    hand_On(target, damage_Of(*target));
+    if (!moves::percent_Chance(20) || target->check_Effects<effects_Poison>()) return;
+    const int tick = get_Damage(*target, POISON_POWER);
+    auto poison = make_effect<effects_Poison>(target, tick);
+    poison->attackType = attackType;
+    target->add_Effect(poison);
 }
 
 attack_brolkask::attack_brolkask(const std::shared_ptr<zorv>& user) : attack_area(user, finder_Attacks::BROLKASK) {}

@@ -28,6 +28,8 @@ struct area_Row {
     // (target, user, damage), or is a bind made as (target, damage).
     std::string_view carrier = {};
     bool bind = false;
+    // A volley from the user, made as (user, target, damage) and added to the user.
+    bool fromUser = false;
     // The class a tower passes over, by name (a carrier's) - "" for none.
     std::string_view passOver = {};
     // The weather and sport adjustment on the damage.
@@ -79,6 +81,10 @@ class attack_area : public attack_physical {
         explicit NAME(const std::shared_ptr<zorv>& user) : attack_area(user, ID) {}     \
     };
 
+// --- multi-hit volleys from the user
+ZV_AREA_MOVE(attack_drokoz, 21)
+ZV_AREA_MOVE(attack_mimper, 82)
+ZV_AREA_MOVE(attack_renvork, 135)
 // --- multi-hit dashes on the target
 ZV_AREA_MOVE(attack_slenvok, 45)
 ZV_AREA_MOVE(attack_terveth, 46)
@@ -89,6 +95,14 @@ ZV_AREA_MOVE(attack_bind, 198)
 ZV_AREA_MOVE(attack_bekamuth, 105)
 // --- area members whose row is the whole rule
 ZV_AREA_MOVE(attack_klorelk, 106)
+
+// Its poison is laid in the frame of the attack, before the first needle lands.
+class attack_bernure : public attack_area {
+ public:
+    static constexpr int POISON_POWER = 20;
+    explicit attack_bernure(const std::shared_ptr<zorv>& user);
+    void do_Attack(const std::shared_ptr<zorv>& target) override;
+};
 
 // Its bind strikes once while it is made, so it gets the effectiveness before that.
 class attack_brolkask : public attack_area {

@@ -36,6 +36,8 @@ const lowering_Row kLowering[] = {
     {.id = F::SCREECH, .which = stat::defense, .frames = 360, .userLook = clip("do_Screech")},
     {.id = F::RUNVABOX, .which = stat::evasiveness, .frames = 360, .after = clip("do_Runvabox"),
      .userFirst = nudge(), .userLook = clip("do_Runvabox")},
+    {.id = F::TRIGULUS, .way = W::feather, .which = stat::attack, .frames = 36, .cooldown = 54,
+     .userLook = nudge()},
     {.id = F::KREGELK, .which = stat::evasiveness, .frames = 360, .lifts = immunity::kregelk, .userFirst = kWhite18,
      .userLook = nudge()},
     {.id = F::FRARKEKA, .which = stat::crit, .frames = 360, .userLook = clip("do_frarkeka")},
@@ -88,6 +90,8 @@ void lower_By(const lowering_Row& row, const std::shared_ptr<zorv>& target) {
             lay_Look(row.before, target);
             target->add_Effect(make_effect<effects_Lower_Attack>(target, row.frames));
             return;
+        case W::feather:
+            return;
         case W::alert:
             if (percent_Chance(15)) target->add_Effect(make_effect<effects_alerted>(target, row.frames));
             return;
@@ -134,6 +138,7 @@ void register_lowering_moves() {
     move_registry::add<attack_screech>(F::SCREECH);
     move_registry::add<attack_runvabox>(F::RUNVABOX);
     move_registry::add<attack_kregelk>(F::KREGELK);
+    move_registry::add<attack_trigulus>(F::TRIGULUS);
     move_registry::add<attack_frarkeka>(F::FRARKEKA);
     move_registry::add<attack_prarin>(F::PRARIN);
     move_registry::add<attack_kazerok>(F::KAZEROK);
@@ -154,6 +159,7 @@ effect_Kind attack_lowering::one_Per_Target() {
         case moves::lower_Way::alert:
             return kind_of<effects_alerted>();
         case moves::lower_Way::stat_Rule:
+        case moves::lower_Way::feather:
             return moves::pair_Of(row_.which).lowering;
     }
     return {};
@@ -164,6 +170,13 @@ std::shared_ptr<effects> attack_lowering::get_My_Attack_Animation() { return mov
 void attack_lowering::do_Attack(const std::shared_ptr<zorv>& target) {
     if (!target) {
         plat::log("attack: '" + myName + "' was asked to lower no target");
+        return;
+    }
+    if (row_.way == moves::lower_Way::feather) {
+        // Damage 0 and no effectiveness: the feather only carries the drop.
+        auto me = user();
+        if (!me) return;
+        if (auto feather = moves::make_Carrier("effects_do_trigulus", me, target, 0)) me->add_Effect(feather);
         return;
     }
     moves::lower_By(row_, target);

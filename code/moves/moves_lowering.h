@@ -16,6 +16,7 @@ enum class lower_Way {
     stat_Rule,     // the stat-lower rule on `which`
     attack_Drop,   // a new Attack drop every time, no raise looked at, silent
     alert,         // a percentage roll, then the alert
+    feather,       // nothing at once: the user's feather lays the drop when it lands
 };
 
 enum class immunity { none, prarin, kregelk, gravity };
@@ -84,6 +85,7 @@ ZV_LOWERING_MOVE(attack_leer, 43)
 ZV_LOWERING_MOVE(attack_screech, 72)
 ZV_LOWERING_MOVE(attack_runvabox, 76)
 ZV_LOWERING_MOVE(attack_kregelk, 102)
+ZV_LOWERING_MOVE(attack_trigulus, 95)
 ZV_LOWERING_MOVE(attack_frarkeka, 113)
 ZV_LOWERING_MOVE(attack_prarin, 117)
 ZV_LOWERING_MOVE(attack_kazerok, 140)

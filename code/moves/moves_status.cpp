@@ -48,6 +48,7 @@ void register_status_moves() {
     move_registry::add<attack_klandil>(F::KLANDIL);
     move_registry::add<attack_krabom>(F::KRABOM);
     move_registry::add<attack_skermo>(F::SKERMO);
+    move_registry::add<attack_delkox>(F::DELKOX);
     move_registry::add<attack_supersonic>(F::SUPERSONIC);
     move_registry::add<attack_swagger>(F::SWAGGER);
     move_registry::add<attack_flatter>(F::FLATTER);
@@ -173,6 +174,21 @@ void attack_skermo::do_Attack(const std::shared_ptr<zorv>& target) {
 }
 
 // --- confusion
+
+attack_delkox::attack_delkox(const std::shared_ptr<zorv>& user)
+    : attack_status(user, F::DELKOX, {.power = 40, .type = T::GHOST}) {}
+
+effect_Kind attack_delkox::one_Per_Target() { return kind_of<effects_Confusion>(); }
+
+void attack_delkox::do_Attack(const std::shared_ptr<zorv>& target) {
+    auto me = user();
+    if (!target || !me) return;
+    const int value = get_Damage(*target);
+    auto volley = moves::make_Carrier("effects_do_delkox", me, target, value);
+    if (!volley) return;
+    volley->attackType = attackType;
+    me->add_Effect(volley);
+}
 
 attack_supersonic::attack_supersonic(const std::shared_ptr<zorv>& user)
     : attack_status(user, F::SUPERSONIC, {.power = 20, .type = T::NORMAL, .physical = false}) {}

@@ -106,6 +106,14 @@ class attack_skermo : public attack_status {
 };
 
 // --- confusion
+// The volley confuses on arrival with the value computed here.
+class attack_delkox : public attack_status {
+ public:
+    explicit attack_delkox(const std::shared_ptr<zorv>& user);
+    effect_Kind one_Per_Target() override;
+    void do_Attack(const std::shared_ptr<zorv>& target) override;
+};
+
 class attack_supersonic : public attack_status {
  public:
     explicit attack_supersonic(const std::shared_ptr<zorv>& user);

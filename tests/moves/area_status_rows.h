@@ -25,6 +25,10 @@ struct area_Row {
 inline const std::vector<area_Row>& area_Status_Rows() {
   const effect_Kind none{};
   static const std::vector<area_Row> rows = {
+      {21, "attack_drokoz", true, true, none, 18, 18},
+      {39, "attack_bernure", true, true, none, 18, 18},
+      {82, "attack_mimper", true, true, none, 18, 18},
+      {135, "attack_renvork", true, true, none, 18, 18},
       {45, "attack_slenvok", true, true, none, 18, 18},
       {46, "attack_terveth", true, true, none, 18, 18},
       {61, "attack_hedelk", true, true, none, 18, 18},
@@ -50,6 +54,7 @@ inline const std::vector<area_Row>& area_Status_Rows() {
       {43, "attack_leer", false, true, kind_of<effects_Lower_Defense>(), 18, 18},
       {72, "attack_screech", false, true, kind_of<effects_Lower_Defense>(), 18, 18},
       {76, "attack_runvabox", false, true, kind_of<effects_Lower_Evasiveness>(), 18, 18},
+      {95, "attack_trigulus", false, true, kind_of<effects_Lower_Attack>(), 54, 54},
       {102, "attack_kregelk", false, true, kind_of<effects_Lower_Evasiveness>(), 18, 18},
       {113, "attack_frarkeka", false, true, kind_of<effects_Lower_Crit>(), 18, 18},
       {117, "attack_prarin", false, true, kind_of<effects_Lower_Evasiveness>(), 18, 18},
@@ -64,6 +69,7 @@ inline const std::vector<area_Row>& area_Status_Rows() {
       {47, "attack_sing", true, false, none, 72, 72},
       {60, "attack_encore", true, true, none, 54, 18},
       {71, "attack_glare", true, true, kind_of<effects_Lower_Speed>(), 18, 18},
+      {81, "attack_delkox", true, true, kind_of<effects_Confusion>(), 18, 18},
       {87, "attack_spore", true, false, none, 144, 144},
       {101, "attack_roar", true, true, none, 54, 54},
       {110, "attack_hypnosis", true, false, none, 72, 72},

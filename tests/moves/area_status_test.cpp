@@ -9,6 +9,7 @@
 #include "damaging_fixture.h"
 #include "effects/binds.h"
 #include "effects/register_status_carriers.h"
+#include "effects/volleys_streams.h"
 #include "moves/move_names.h"
 #include "moves/moves_area.h"
 
@@ -28,6 +29,16 @@ class AreaStatus : public DamagingField {
     fx::register_status_carriers();
   }
   static int lost(const std::shared_ptr<zorv>& e) { return e->totalLife - e->life; }
+  static std::vector<effects_shots*> volleys(const zorv& z) {
+    std::vector<effects_shots*> out;
+    for (const auto& e : z.effect_List)
+      if (auto* s = dynamic_cast<effects_shots*>(e.get())) out.push_back(s);
+    return out;
+  }
+  // Steps the creature's effects until no volley is left on it.
+  static void land(const std::shared_ptr<zorv>& c) {
+    for (int frame = 0; frame < 200 && !volleys(*c).empty(); ++frame) c->run_Effects();
+  }
 };
 
 TEST_F(AreaStatus, EveryRowBuildsItsClassWithItsTargetsPassOverAndCooldowns) {
@@ -45,6 +56,86 @@ TEST_F(AreaStatus, EveryRowBuildsItsClassWithItsTargetsPassOverAndCooldowns) {
     EXPECT_EQ(t->coolDown, r.coolDown);
     EXPECT_EQ(t->currentCoolDown, r.initial);
   }
+}
+
+TEST_F(AreaStatus, VolleyMovesHandTheirValueToAVolleyOnTheirUser) {
+  struct volley_Case {
+    int id;
+    std::string_view cls;
+    int value;
+  };
+  const volley_Case cases[] = {
+      {F::DROKOZ, "effects_do_Drokoz", at_Power(20)}, {F::BERNURE, "effects_do_Bernure", at_Power(30)},
+      {F::MIMPER, "effects_do_mimper", at_Power(15)}, {F::RENVORK, "effects_do_Drokoz", at_Power(15)},
+      {F::DELKOX, "effects_do_delkox", at_Power(40)}, {F::TRIGULUS, "effects_do_trigulus", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cls);
+    clear_Enemies();
+    auto t = fixed_Tower(c.id);
+    auto e = fixed_Enemy(t);
+    const auto onTarget = e->effect_List.size();
+    use(t);
+    auto shots = volleys(*t);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(class_Of(*shots[0]), c.cls);
+    EXPECT_EQ(shots[0]->damageDone, c.value);
+    EXPECT_EQ(shots[0]->target(), e);
+    if (c.id != F::TRIGULUS) {
+      EXPECT_EQ(shots[0]->attackType, 1.0);
+    }
+    EXPECT_EQ(lost(e), 0) << "nothing lands in the frame of the attack";
+    EXPECT_EQ(e->effect_List.size(), onTarget);
+    level_->return_Zorv(t);
+  }
+}
+
+TEST_F(AreaStatus, BernurePoisonsOnItsRollFromTheFrameOfTheAttackAndNeverTwice) {
+  auto t = fixed_Tower(F::BERNURE);
+  auto e = fixed_Enemy(t);
+  no_Crits({0.995, roll(21)});
+  use(t);
+  EXPECT_EQ(count<effects_Poison>(*e), 0) << "a failed roll";
+  no_Crits({0.995, roll(20)});
+  use(t);
+  ASSERT_EQ(count<effects_Poison>(*e), 1) << "before any needle lands";
+  auto poison = e->check_Effects<effects_Poison>();
+  EXPECT_EQ(poison->damageDone, at_Power(20));
+  EXPECT_EQ(poison->attackType, 1.0);
+  no_Crits({0.995, roll(1)});
+  use(t);
+  EXPECT_EQ(count<effects_Poison>(*e), 1);
+}
+
+TEST_F(AreaStatus, TwoTrigulusFeathersInFlightBothLayADropOnArrival) {
+  auto a = fixed_Tower(F::TRIGULUS, 0);
+  auto b = fixed_Tower(F::TRIGULUS, 1);
+  auto e = fixed_Enemy(a);
+  use(a);
+  EXPECT_EQ(count<effects_Lower_Attack>(*e), 0) << "nothing laid at once";
+  // The second tower stands elsewhere: its move on the same enemy, whose feather is in flight.
+  b->myAttack->do_Attack(e);
+  land(a);
+  land(b);
+  EXPECT_EQ(count<effects_Lower_Attack>(*e), 2);
+  EXPECT_EQ(a->currentCoolDown, 54);
+  a->currentCoolDown = 0;
+  a->checkEnemy(level_->enemyList);
+  EXPECT_TRUE(volleys(*a).empty()) << "a dropped enemy is passed over";
+}
+
+TEST_F(AreaStatus, DelkoxConfusesOnArrivalWithItsValueEvenAnEnemyConfusedMeanwhile) {
+  auto t = fixed_Tower(F::DELKOX);
+  auto e = fixed_Enemy(t);
+  use(t);
+  EXPECT_EQ(count<effects_Confusion>(*e), 0);
+  e->add_Effect(make_effect<effects_Confusion>(e, 1));
+  land(t);
+  ASSERT_EQ(count<effects_Confusion>(*e), 2) << "the volley tests nothing";
+  auto* laid = dynamic_cast<effects_Confusion*>(e->effect_List.back().get());
+  ASSERT_TRUE(laid);
+  EXPECT_EQ(laid->damageDone, at_Power(40));
+  EXPECT_EQ(laid->attackType, 1.0);
 }
 
 TEST_F(AreaStatus, MagnitudeRollsEachTargetsPowerAtTheEdgesOfItsBands) {
