@@ -91,9 +91,18 @@ TEST_F(DamagingCases, RoundLeavesItsSongAndTheHitOnTheTargetEachEndingByItself) 
   EXPECT_EQ(e->totalLife - e->life, at_Power(60));
   EXPECT_EQ(clips_named(*e, "do_Sing"), 1);
   EXPECT_EQ(clips_named(*e, "gfx_hit"), 1);
-  for (int frame = 0; frame < 400 && (clips_named(*e, "do_Sing") || clips_named(*e, "gfx_hit")); ++frame) host_.tick();
-  EXPECT_EQ(clips_named(*e, "do_Sing"), 0);
-  EXPECT_EQ(clips_named(*e, "gfx_hit"), 0);
+  // Each goes in the frame its own clip reaches "end" (it shows frame 1 on the frame of the hit).
+  int goneAt[2] = {-1, -1};
+  const char* names[2] = {"do_Sing", "gfx_hit"};
+  for (int frame = 1; frame <= 400 && (goneAt[0] < 0 || goneAt[1] < 0); ++frame) {
+    host_.tick();
+    for (int i = 0; i < 2; ++i)
+      if (goneAt[i] < 0 && !clips_named(*e, names[i])) goneAt[i] = frame;
+  }
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(names[i]);
+    EXPECT_EQ(goneAt[i], plat::assets().make_clip(names[i])->frame_of_label("end") - 1);
+  }
   EXPECT_TRUE(e->alive);
 }
 
