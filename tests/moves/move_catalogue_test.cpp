@@ -320,12 +320,13 @@ TEST_F(Catalogue, TheRowsKeepToTheWholeCataloguesSets) {
     EXPECT_EQ(row.initial == attack::ATTACK_TIME && row.coolDown > row.initial, earlyStart.count(row.id) == 1);
     ++(row.physicalBase ? physical : plain);
   }
-  EXPECT_LE(plain, 51);
-  EXPECT_LE(physical, 148);
-  for (int id = 1; id <= finder_Attacks::TOTAL_MOVES; ++id)
-    if (move_registry::has(id)) {
-      EXPECT_EQ(byId.count(id) + areaIds.count(id), 1u) << "move " << id << " is registered without a row";
-    }
+  // The whole catalogue: every id has its own class and its row.
+  EXPECT_EQ(plain, 51);
+  EXPECT_EQ(physical, 148);
+  for (int id = 1; id <= finder_Attacks::TOTAL_MOVES; ++id) {
+    EXPECT_TRUE(move_registry::has(id)) << "move " << id << " has no class";
+    EXPECT_EQ(byId.count(id) + areaIds.count(id), 1u) << "move " << id << " has no row";
+  }
 }
 
 }  // namespace
