@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "service_doubles.h"
 #include "battle/popups_Exit_Confirm.h"
 #include "battle/popups_Lost.h"
 #include "battle/screen_Level_attack.h"
@@ -46,13 +47,10 @@ class quiet_Level : public screen_Level_attack {
   std::string map;
 };
 
-class AttackTest : public testing_support::HostTest {
+class AttackTest : public testing_support::ServiceDoublesTest {
  protected:
   AttackTest() {
-    plat::set_sound(sound_);
-    plat::set_store(store_);
-    plat::set_credentials(credentials_);
-    plat::set_http(http_);
+    install_Doubles();
     audio_control::MUSIC_VOL_SETTING = audio_control::SOUND_FX_VOL_SETTING = audio_control::DAMAGE_TEXT = 1;
     plat::random().seed(7);
     move_registry::clear();
@@ -139,10 +137,6 @@ class AttackTest : public testing_support::HostTest {
   }
 
   plat::LogCapture log_;
-  std::shared_ptr<plat::RecordingSound> sound_ = std::make_shared<plat::RecordingSound>();
-  std::shared_ptr<plat::MemoryStore> store_ = std::make_shared<plat::MemoryStore>();
-  std::shared_ptr<plat::MemoryCredentials> credentials_ = std::make_shared<plat::MemoryCredentials>();
-  std::shared_ptr<plat::ScriptedHttp> http_ = std::make_shared<plat::ScriptedHttp>();
   std::shared_ptr<main> root_;
   std::shared_ptr<profile> profile_;
   std::shared_ptr<screen_Level_attack> level_;

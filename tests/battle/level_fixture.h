@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "service_doubles.h"
 #include "battle/popups_Lost.h"
 #include "battle/popups_Ready_Go.h"
 #include "battle/screen_Level.h"
@@ -156,16 +157,13 @@ class script_Level : public screen_Level {
   std::weak_ptr<tiny_Wave> script;
 };
 
-class LevelTest : public testing_support::HostTest {
+class LevelTest : public testing_support::ServiceDoublesTest {
  protected:
   LevelTest() {
     if (!plat::assets().load_text(field_test::kFieldManifest, "field manifest") ||
         !plat::assets().load_text(kLevelManifest, "level manifest"))
       ADD_FAILURE() << "test manifests do not load";
-    plat::set_sound(sound_);
-    plat::set_store(store_);
-    plat::set_credentials(credentials_);
-    plat::set_http(http_);
+    install_Doubles();
     audio_control::MUSIC_VOL_SETTING = audio_control::SOUND_FX_VOL_SETTING = audio_control::DAMAGE_TEXT = 1;
     game_settings::reload();
     game_settings::set(game_settings::SERVER, "http://127.0.0.1:9");
@@ -247,13 +245,8 @@ class LevelTest : public testing_support::HostTest {
     return tower;
   }
 
-  std::vector<plat::SoundCall> plays() const { return sound_->calls_of(plat::SoundCall::Kind::play); }
 
   plat::LogCapture log_;
-  std::shared_ptr<plat::RecordingSound> sound_ = std::make_shared<plat::RecordingSound>();
-  std::shared_ptr<plat::MemoryStore> store_ = std::make_shared<plat::MemoryStore>();
-  std::shared_ptr<plat::MemoryCredentials> credentials_ = std::make_shared<plat::MemoryCredentials>();
-  std::shared_ptr<plat::ScriptedHttp> http_ = std::make_shared<plat::ScriptedHttp>();
   std::shared_ptr<main> root_;
   std::shared_ptr<profile> profile_;
   std::shared_ptr<script_Level> level_;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "service_doubles.h"
 #include "../battle/field_fixture.h"
 #include "battle/screen_Level.h"
 #include "battle/wave.h"
@@ -39,16 +40,13 @@ class stand_In : public _obj {
   stand_In(std::shared_ptr<_obj> parent, std::string tag) : _obj(std::move(parent)) { name = std::move(tag); }
 };
 
-class Level1Test : public testing_support::HostTest {
+class Level1Test : public testing_support::ServiceDoublesTest {
  protected:
   explicit Level1Test(uint64_t seed = 19) { set_Up_World(seed); }
   ~Level1Test() override { tear_Down_World(); }
 
   void set_Up_World(uint64_t seed) {
-    plat::set_sound(sound_);
-    plat::set_store(store_);
-    plat::set_credentials(credentials_);
-    plat::set_http(http_);
+    install_Doubles();
     audio_control::MUSIC_VOL_SETTING = audio_control::SOUND_FX_VOL_SETTING = audio_control::DAMAGE_TEXT = 1;
     game_settings::reload();
     game_settings::set(game_settings::SERVER, "http://127.0.0.1:9");
@@ -110,13 +108,8 @@ class Level1Test : public testing_support::HostTest {
   std::shared_ptr<_obj> current() const { return root_->currentFocus; }
   std::string current_Name() const { return current() ? current()->name : ""; }
   int64_t now() { return host_.clock().now_ms(); }
-  std::vector<plat::SoundCall> plays() const { return sound_->calls_of(plat::SoundCall::Kind::play); }
 
   plat::LogCapture log_;
-  std::shared_ptr<plat::RecordingSound> sound_ = std::make_shared<plat::RecordingSound>();
-  std::shared_ptr<plat::MemoryStore> store_ = std::make_shared<plat::MemoryStore>();
-  std::shared_ptr<plat::MemoryCredentials> credentials_ = std::make_shared<plat::MemoryCredentials>();
-  std::shared_ptr<plat::ScriptedHttp> http_ = std::make_shared<plat::ScriptedHttp>();
   std::shared_ptr<main> root_;
   std::shared_ptr<profile> profile_;
   std::shared_ptr<screen_Level_1> level_;
