@@ -82,13 +82,12 @@ TEST_F(AreaBindSide, AreaMovesSkipAProtectedEnemyWhileEarthquakeStrikesItAndTheF
   struct area_Case {
     int id;
     const char* name;
-    bool protectedStruck, farStruck;
+    bool wholeField;  // the protected and the far enemy struck too
   };
   const area_Case cases[] = {
-      {F::MAGNITUDE, "Magnitude", false, false}, {F::KLORELK, "Klorelk", false, false},
-      {F::MALVIRN, "Malvirn", false, false},     {F::BESPARN, "Besparn", false, false},
-      {F::VOMPUX, "Vompux", false, false},       {F::BULLDOZE, "Bulldoze", false, false},
-      {F::VEDOMUM, "Vedomum", false, false},     {F::EARTHQUAKE, "Earthquake", true, true},
+      {F::MAGNITUDE, "Magnitude", false}, {F::KLORELK, "Klorelk", false},   {F::MALVIRN, "Malvirn", false},
+      {F::BESPARN, "Besparn", false},     {F::VOMPUX, "Vompux", false},     {F::BULLDOZE, "Bulldoze", false},
+      {F::VEDOMUM, "Vedomum", false},     {F::EARTHQUAKE, "Earthquake", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,8 +104,8 @@ TEST_F(AreaBindSide, AreaMovesSkipAProtectedEnemyWhileEarthquakeStrikesItAndTheF
       const std::shared_ptr<zorv>& e;
       bool struck;
       const char* what;
-    } expected[] = {{first, true, "first"}, {guarded, c.protectedStruck, "protected"},
-                    {third, true, "third"}, {far, c.farStruck, "out of range"}};
+    } expected[] = {{first, true, "first"}, {guarded, c.wholeField, "protected"},
+                    {third, true, "third"}, {far, c.wholeField, "out of range"}};
     for (const auto& x : expected) {
       EXPECT_EQ(lost(x.e) > 0, x.struck) << x.what;
       EXPECT_EQ(hits_By(*x.e, t), x.struck ? 1 : 0) << x.what;
