@@ -269,7 +269,15 @@ void screen_Level::end_Level(std::shared_ptr<_obj> next) {
   stop_Map_Drag();
   // A creature or the ball still held lands nowhere: the release will not reach this level.
   cancel_Drag();
-  each_Tower([](const std::shared_ptr<zorv_Tower>& t) { t->end_All_Effects(); });
+  // An ending effect can lay a new one on a tower already done: a stream that lands as it
+  // ends fells an enemy, and its hitters show their experience. So again until all are bare.
+  bool bare = false;
+  for (int round = 0; round < 4 && !bare; ++round) {
+    each_Tower([](const std::shared_ptr<zorv_Tower>& t) { t->end_All_Effects(); });
+    bare = true;
+    each_Tower([&bare](const std::shared_ptr<zorv_Tower>& t) { bare = bare && t->effect_List.empty(); });
+  }
+  if (!bare) plat::log("screen_Level: towers still carry effects after four rounds of ending them");
   if (currentProfile) {
     currentProfile->reset_Fight_List();
     currentProfile->save_Profile();

@@ -125,9 +125,9 @@ combined_Outcome raise_Stats(const std::shared_ptr<zorv>& user, std::span<const 
 }
 
 lower_Outcome lower_Stat(const std::shared_ptr<zorv>& target, stat which, int frames, const visual& before,
-                         const visual& after) {
+                         const visual& after, bool passedOver) {
     const stat_Pair& p = pair_Of(which);
-    if (target->check_Effects(p.lowering)) return lower_Outcome::already_Lowered;
+    if (!passedOver && target->check_Effects(p.lowering)) return lower_Outcome::already_Lowered;
     if (auto raised = target->check_Effects(p.raising)) {
         sound_stat_change{sound_stat_change::LOWER_STAT};
         raised->remove_Me();

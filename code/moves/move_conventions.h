@@ -91,9 +91,11 @@ enum class lower_Outcome {
     lowered,          // a new lowering marker lies on the target
 };
 
-// No step touches a cooldown.
+// No step touches a cooldown. A move whose pass-over is the lowering marker itself leaves
+// out the first step (`passedOver`): the tower made it, and a copying move that runs the
+// move makes none, so a second marker goes on.
 lower_Outcome lower_Stat(const std::shared_ptr<zorv>& target, stat which, int frames, const visual& before = {},
-                         const visual& after = {});
+                         const visual& after = {}, bool passedOver = false);
 
 // --- delivery
 

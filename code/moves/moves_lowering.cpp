@@ -101,7 +101,7 @@ void lower_By(const lowering_Row& row, const std::shared_ptr<zorv>& target) {
             lower_Stat(target, row.which, row.frames, as_Visual(row.before), [lifts, after](const std::shared_ptr<zorv>& t) {
                 lay_Look(after, t);
                 lay_Immunity(lifts, t);
-            });
+            }, true);
             return;
         }
     }
@@ -196,5 +196,5 @@ std::shared_ptr<effects> attack_rastuvon::get_My_Attack_Animation() {
 
 void attack_rastuvon::do_Attack(const std::shared_ptr<zorv>& target) {
     if (!target) return;
-    moves::lower_Stat(target, moves::stat::speed, ATTACK_DURATION);
+    moves::lower_Stat(target, moves::stat::speed, ATTACK_DURATION, {}, {}, true);
 }

@@ -3,6 +3,7 @@
 // effects laid by their moves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/effects_stat_markers.h"
@@ -103,6 +104,68 @@ TEST_F(CopyingField, ADrawnDamagingMoveStrikesWithItsOwnTypeAndAFreshObject) {
   no_Crits({pick(F::THUNDERBOLT)});
   use(t);
   EXPECT_EQ(e->life, life - (22 * 70 / 50 + 2) / 2);
+}
+
+TEST_F(CopyingField, ADrawnEarthquakeStrikesEveryEnemyOnTheFieldWithItsOwnPowerAndType) {
+  auto t = fixed_Tower(F::METRONOME);
+  auto plain = fixed_Enemy(t);
+  auto grass = fixed_Enemy(t, {T::GRASS});
+  auto fire = fixed_Enemy(t, {T::FIRE});
+  fire->x = t->x + 5000;  // far out of range: the quake reaches the whole field
+  no_Crits({pick(F::EARTHQUAKE)});
+  use(t);
+  // GROUND of power 20, not Metronome's 50 NORMAL: 10, halved on GRASS, doubled on FIRE.
+  const int base = 22 * 20 / 50 + 2;
+  struct row {
+    std::shared_ptr<zorv> e;
+    int lost;
+  };
+  for (const auto& r : {row{plain, base}, row{grass, base / 2}, row{fire, base * 2}}) {
+    EXPECT_EQ(r.e->totalLife - r.e->life, r.lost);
+    EXPECT_EQ(std::count(r.e->hit_Me_List.begin(), r.e->hit_Me_List.end(), t), 1);
+  }
+  EXPECT_EQ(t->currentCoolDown, 18);
+  EXPECT_EQ(t->coolDown, 18);
+  EXPECT_TRUE(t->effect_List.empty()) << "Metronome's user animation, none; not the quake's";
+}
+
+// The tower's pass-over asks Metronome and Zintiza, which name none: the copied move lays its
+// marker on a target that already carries one, and the record comes back whole once all end.
+TEST_F(CopyingField, ACopiedMoveSkipsThePassOverAndTheStackedMarkersGiveTheRecordBack) {
+  struct row {
+    const char* what;
+    int copier;
+    int copied;
+    bool speed;  // the earlier marker: a lowered speed, else a lowered critical chance
+    int markers, paralysed;
+  };
+  const row rows[] = {
+      {"Metronome draws Glare on a slowed target", F::METRONOME, F::GLARE, true, 2, 1},
+      {"Metronome draws Frarkeka on a lowered chance", F::METRONOME, F::FRARKEKA, false, 2, 0},
+      {"Zintiza copies Frarkeka on a lowered chance", F::ZINTIZA, F::FRARKEKA, false, 2, 0},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    build_Level();
+    auto t = tower(r.copier, 0);
+    auto e = enemy_of(T::DUSKEL, r.copier == F::ZINTIZA ? r.copied : int(F::TACKLE), t);
+    auto& rec = *e->myProfile;
+    rec.speed = 2;  // creeping, so the walking speed shows the markers
+    e->set_Speed();
+    const double speed = e->speed;
+    if (r.speed) e->add_Effect(make_effect<effects_Lower_Speed>(e, 100));
+    else e->add_Effect(make_effect<effects_Lower_Crit>(e, 100));
+    no_Crits({pick(r.copied)});
+    use(t);
+    EXPECT_EQ(r.speed ? count<effects_Lower_Speed>(*e) : count<effects_Lower_Crit>(*e), r.markers);
+    EXPECT_EQ(count<effects_Paralysis>(*e), r.paralysed);
+    t->disabled = true;
+    for (int i = 0; i < 800 && (count<effects_Lower_Speed>(*e) || count<effects_Lower_Crit>(*e)); ++i) frames(1);
+    ASSERT_EQ(count<effects_Lower_Speed>(*e) + count<effects_Lower_Crit>(*e), 0);
+    EXPECT_DOUBLE_EQ(rec.mod_Speed, 1);
+    EXPECT_EQ(e->speed, speed);
+    EXPECT_EQ(rec.crit_Chance, 6) << "the last to end gives back the real chance, not 0";
+  }
 }
 
 // --- Zintiza
