@@ -75,8 +75,9 @@ class LoweringStatus : public DamagingField {
     for (const auto& e : z.effect_List) {
       const bool fresh = std::find(old.begin(), old.end(), e) == old.end();
       std::string s = (fresh ? "*" : "") + class_Of(*e);
-      auto* clip = dynamic_cast<effects_simple_ani*>(e.get());
-      if (clip && clip->gfx && (typeid(*e) == typeid(effects_simple_ani) || typeid(*e) == typeid(effects_simple_ani_wTimer)))
+      const effects& one = *e;
+      auto* clip = dynamic_cast<const effects_simple_ani*>(&one);
+      if (clip && clip->gfx && (typeid(one) == typeid(effects_simple_ani) || typeid(one) == typeid(effects_simple_ani_wTimer)))
         s += ":" + clip->gfx->asset_name();
       if (fresh) {
         if (auto* timed = dynamic_cast<effects_simple_ani_wTimer*>(e.get())) s += "(" + std::to_string(timed->stepEndTime) + ")";
