@@ -29,45 +29,81 @@ std::string number_text(const json& v) {
   return v.dump();
 }
 
-std::string substitute_text(std::string s, const json& params) {
-  if (s.find('{') == std::string::npos) return s;  // most texts hold no parameter
-  for (auto it = params.begin(); it != params.end(); ++it) {
-    std::string key = "{" + it.key() + "}";
-    std::string value = number_text(it.value());
-    for (size_t at = s.find(key); at != std::string::npos; at = s.find(key, at + value.size()))
-      s.replace(at, key.size(), value);
+// A template's parameters: the clip's own keys over the template's defaults, in key order
+// (the order the texts are replaced in). The values stay where they are.
+class Params {
+ public:
+  void set(const std::string& key, const json& value) {
+    auto at = std::lower_bound(items_.begin(), items_.end(), key,
+                               [](const Item& i, const std::string& k) { return i.key < k; });
+    if (at != items_.end() && at->key == key)
+      at->value = &value;
+    else
+      items_.insert(at, Item{key, &value, "", ""});
+    texts_ready_ = false;
   }
-  return s;
-}
 
-json substitute(const json& node, const json& params) {
+  const json* find(std::string_view key) const {
+    auto at = std::lower_bound(items_.begin(), items_.end(), key,
+                               [](const Item& i, std::string_view k) { return i.key < k; });
+    return at != items_.end() && at->key == key ? at->value : nullptr;
+  }
+
+  // Every "{key}" inside the text replaced by the value as text.
+  std::string text(std::string s) const {
+    if (s.find('{') == std::string::npos) return s;  // most texts hold no parameter
+    if (!texts_ready_) {
+      for (auto& i : items_) {
+        i.pattern = "{" + i.key + "}";
+        i.value_text = number_text(*i.value);
+      }
+      texts_ready_ = true;
+    }
+    for (const auto& i : items_)
+      for (size_t at = s.find(i.pattern); at != std::string::npos; at = s.find(i.pattern, at + i.value_text.size()))
+        s.replace(at, i.pattern.size(), i.value_text);
+    return s;
+  }
+
+ private:
+  struct Item {
+    std::string key;
+    const json* value;
+    std::string pattern, value_text;
+  };
+  mutable std::vector<Item> items_;
+  mutable bool texts_ready_ = false;
+};
+
+json substitute(const json& node, const Params& params) {
   if (node.is_string()) {
     const auto& s = node.get_ref<const std::string&>();
-    if (s.size() > 2 && s.front() == '{' && s.back() == '}') {
-      auto it = params.find(s.substr(1, s.size() - 2));
-      if (it != params.end()) return *it;
-    }
-    return substitute_text(s, params);
+    if (s.size() > 2 && s.front() == '{' && s.back() == '}')
+      if (const json* v = params.find(std::string_view(s).substr(1, s.size() - 2))) return *v;
+    return params.text(s);
   }
   if (node.is_array()) {
     json out = json::array();
+    out.get_ref<json::array_t&>().reserve(node.size());
     for (const auto& e : node) out.push_back(substitute(e, params));
     return out;
   }
   if (node.is_object()) {
     json out = json::object();
-    for (auto it = node.begin(); it != node.end(); ++it) out[substitute_text(it.key(), params)] = substitute(it.value(), params);
+    auto& o = out.get_ref<json::object_t&>();
+    for (auto it = node.begin(); it != node.end(); ++it) o[params.text(it.key())] = substitute(it.value(), params);
     return out;
   }
   return node;
 }
 
-void merge_into(json& base, const json& over) {
+void merge_into(json& base, json&& over) {
   for (auto it = over.begin(); it != over.end(); ++it) {
-    if (it.value().is_object() && base.contains(it.key()) && base[it.key()].is_object())
-      merge_into(base[it.key()], it.value());
+    auto b = base.find(it.key());
+    if (it.value().is_object() && b != base.end() && b->is_object())
+      merge_into(*b, std::move(it.value()));
     else
-      base[it.key()] = it.value();
+      base[it.key()] = std::move(it.value());
   }
 }
 
@@ -111,7 +147,7 @@ constexpr int kMaxInlineDepth = 16;
 struct ManifestReader {
   Assets& assets;
   std::string source;
-  const json& templates;
+  const std::map<std::string, json, std::less<>>& templates;
   std::vector<std::string>& errors;
 
   void error(const std::string& what) {
@@ -164,35 +200,44 @@ struct ManifestReader {
   }
 
   // Expands "use" chains; params are the entry's own keys over the template's "params".
-  json expand(const json& entry, int depth = 0) {
-    if (!entry.is_object() || !entry.contains("use")) return entry;
-    json own = entry;
-    own.erase("use");
+  json expand(json entry, int depth = 0) {
+    if (!entry.is_object()) return entry;
+    auto u = entry.find("use");
+    if (u == entry.end()) return entry;
+    json use_value = std::move(*u);
+    entry.erase(u);
+    json& own = entry;
     if (depth > 8) {
       error("template chain too deep");
       return json::object();
     }
-    std::string use = text(entry, "use", "");
+    std::string use;
+    if (use_value.is_string())
+      use = use_value.get<std::string>();
+    else
+      error("'use' is not a text");
     auto t = templates.find(use);
-    if (t == templates.end() || !t->is_object()) {
+    if (t == templates.end() || !t->second.is_object()) {
       error(t == templates.end() ? "unknown template '" + use + "'" : "template '" + use + "' is not an object");
-      return own;
+      return std::move(own);
     }
-    json params = json::object();
-    if (auto p = t->find("params"); p != t->end()) {
+    const json& tj = t->second;
+    Params params;
+    if (auto p = tj.find("params"); p != tj.end()) {
       if (p->is_object())
-        params = *p;
+        for (auto it = p->begin(); it != p->end(); ++it) params.set(it.key(), it.value());
       else
         error("template '" + use + "': 'params' is not an object");
     }
-    for (auto it = own.begin(); it != own.end(); ++it) params[it.key()] = it.value();
+    for (auto it = own.begin(); it != own.end(); ++it) params.set(it.key(), it.value());
     // The template's body with its parameters put in; "params" and "requires" are not of it.
     json body = json::object();
-    for (auto it = t->begin(); it != t->end(); ++it)
-      if (it.key() != "params" && it.key() != "requires") body[substitute_text(it.key(), params)] = substitute(it.value(), params);
-    json out = expand(body, depth + 1);
+    auto& b = body.get_ref<json::object_t&>();
+    for (auto it = tj.begin(); it != tj.end(); ++it)
+      if (it.key() != "params" && it.key() != "requires") b[params.text(it.key())] = substitute(it.value(), params);
+    json out = expand(std::move(body), depth + 1);
     if (!out.is_object()) out = json::object();
-    merge_into(out, own);
+    merge_into(out, std::move(own));
     out["__template"] = use;
     return out;
   }
@@ -270,8 +315,28 @@ struct ManifestReader {
     return true;
   }
 
+  // A clip made from a template: the same entry at the same depth reads to the same
+  // definition, so one that read without a fault is kept and copied under the new name.
   std::shared_ptr<ClipDef> read_clip(const std::string& name, const json& raw, int depth = 0) {
-    json j = expand(raw);
+    if (!raw.is_object() || !raw.contains("use")) return read_expanded(name, raw, depth);
+    std::string key = std::to_string(depth) + raw.dump();
+    if (auto seen = assets.expansions_.find(key); seen != assets.expansions_.end())
+      return renamed_copy(*seen->second, name);
+    size_t errors_before = errors.size();
+    auto def = read_expanded(name, expand(raw), depth);
+    if (errors.size() == errors_before) assets.expansions_.emplace(std::move(key), def);
+    return def;
+  }
+
+  static std::shared_ptr<ClipDef> renamed_copy(const ClipDef& d, const std::string& name) {
+    auto out = std::make_shared<ClipDef>(d);
+    out->name = name;
+    for (auto& c : out->children)
+      if (c.inline_def) c.inline_def = renamed_copy(*c.inline_def, name + "/" + c.name);
+    return out;
+  }
+
+  std::shared_ptr<ClipDef> read_expanded(const std::string& name, const json& j, int depth) {
     auto def = std::make_shared<ClipDef>();
     def->name = name;
     if (!j.is_object()) {
@@ -394,9 +459,8 @@ bool Assets::load_text(std::string_view text, std::string_view source, const std
     log("assets: " + src + ": " + why);
     return false;
   }
-  json all_templates = json::object();
-  ManifestReader reader{*this, src, all_templates, errors_};
-  auto section = [&](const char* key) -> const json* {
+  ManifestReader reader{*this, src, templates_, errors_};
+  auto section = [&](const char* key) -> json* {
     auto it = doc.find(key);
     if (it == doc.end()) return nullptr;
     if (!it->is_object()) {
@@ -409,9 +473,10 @@ bool Assets::load_text(std::string_view text, std::string_view source, const std
   // game down with a manifest.
   try {
     // Templates are shared by every manifest loaded after them.
-    if (const json* t = section("templates"))
-      for (auto it = t->begin(); it != t->end(); ++it) templates_[it.key()] = it.value();
-    for (const auto& [k, v] : templates_) all_templates[k] = v;
+    if (json* t = section("templates")) {
+      expansions_.clear();
+      for (auto it = t->begin(); it != t->end(); ++it) templates_[it.key()] = std::move(it.value());
+    }
     if (const json* c = section("clips")) {
       for (auto it = c->begin(); it != c->end(); ++it) {
         if (clips_.count(it.key())) {
@@ -482,6 +547,7 @@ void Assets::clear() {
   errors_.clear();
   templates_.clear();
   template_of_.clear();
+  expansions_.clear();
 }
 
 bool Assets::has(std::string_view name) const { return clips_.find(name) != clips_.end(); }

@@ -53,6 +53,8 @@ class Assets {
   std::vector<std::string> errors_;
   std::map<std::string, nlohmann::json, std::less<>> templates_;
   std::map<std::string, std::string, std::less<>> template_of_;
+  // Definitions read from templates, by depth and entry; valid while the templates stand.
+  std::map<std::string, std::shared_ptr<const ClipDef>, std::less<>> expansions_;
   std::function<void(std::string_view)> on_missing_;
 };
 
