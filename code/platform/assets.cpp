@@ -140,6 +140,26 @@ constexpr int kMaxFrames = 1'000'000;
 constexpr int kMaxJsonDepth = 64;
 constexpr int kMaxInlineDepth = 16;
 
+// The deepest nesting of [ and { outside texts.
+int nesting(std::string_view text) {
+  int depth = 0, deepest = 0;
+  bool in_text = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (in_text) {
+      if (c == '\\') ++i;
+      else if (c == '"') in_text = false;
+    } else if (c == '"') {
+      in_text = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 }  // namespace
 
 // Turns manifest JSON into clip definitions; collects errors instead of throwing. Every
@@ -444,14 +464,16 @@ bool Assets::load_text(std::string_view text, std::string_view source, const std
   size_t errors_before = errors_.size();
   std::string src(source);
   bool too_deep = false;
-  json doc = json::parse(
-      text.begin(), text.end(),
-      [&](int depth, json::parse_event_t, json&) {
-        if (depth <= kMaxJsonDepth) return true;
-        too_deep = true;
-        return false;
-      },
-      false);
+  // The depth guard slows the parser down; a text shallow enough cannot trip it.
+  json doc = nesting(text) <= kMaxJsonDepth ? json::parse(text.begin(), text.end(), nullptr, false)
+                                            : json::parse(
+                                                  text.begin(), text.end(),
+                                                  [&](int depth, json::parse_event_t, json&) {
+                                                    if (depth <= kMaxJsonDepth) return true;
+                                                    too_deep = true;
+                                                    return false;
+                                                  },
+                                                  false);
   if (doc.is_discarded() || !doc.is_object() || too_deep) {
     std::string why =
         too_deep ? "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels" : "not a JSON object";
@@ -473,9 +495,13 @@ bool Assets::load_text(std::string_view text, std::string_view source, const std
   // game down with a manifest.
   try {
     // Templates are shared by every manifest loaded after them.
+    // A new template cannot change a clip that read without a fault; a redefined one can.
     if (json* t = section("templates")) {
-      expansions_.clear();
-      for (auto it = t->begin(); it != t->end(); ++it) templates_[it.key()] = std::move(it.value());
+      for (auto it = t->begin(); it != t->end(); ++it) {
+        auto [at, added] = templates_.try_emplace(it.key());
+        if (!added) expansions_.clear();
+        at->second = std::move(it.value());
+      }
     }
     if (const json* c = section("clips")) {
       for (auto it = c->begin(); it != c->end(); ++it) {

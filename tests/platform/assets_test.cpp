@@ -212,6 +212,17 @@ TEST_F(AssetsTest, TemplatesExpandToTheClipsTheyStandFor) {
   }
 }
 
+// A later manifest may add templates or define one again: the clips of each manifest are
+// made from the templates known when it is read.
+TEST_F(AssetsTest, EachManifestUsesTheTemplatesKnownWhenItIsRead) {
+  ASSERT_TRUE(plat::assets().load_text(R"({ "templates": { "t": { "frames": 2 } }, "clips": { "a": { "use": "t" } } })", "1"));
+  ASSERT_TRUE(plat::assets().load_text(R"({ "templates": { "u": { "frames": 3 } }, "clips": { "b": { "use": "t" } } })", "2"));
+  ASSERT_TRUE(plat::assets().load_text(R"({ "templates": { "t": { "frames": 5 } }, "clips": { "c": { "use": "t" } } })", "3"));
+  EXPECT_EQ(plat::assets().def("a")->total_frames, 2);
+  EXPECT_EQ(plat::assets().def("b")->total_frames, 2);
+  EXPECT_EQ(plat::assets().def("c")->total_frames, 5);
+}
+
 // A clip that contains itself, directly or through another, would build for ever (or, with
 // two such children, 2^depth clips): the loop is cut at once, with one log line per cut.
 TEST_F(AssetsTest, ClipsThatNestThemselvesAreCutAtTheFirstRepeat) {
