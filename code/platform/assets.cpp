@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -165,10 +166,18 @@ int nesting(std::string_view text) {
 // Turns manifest JSON into clip definitions; collects errors instead of throwing. Every
 // read checks the type it wants: a wrong one is an error line and the default.
 struct ManifestReader {
-  Assets& assets;
+  const Assets& assets;
   std::string source;
-  const std::map<std::string, json, std::less<>>& templates;
+  int generation;  // templates loaded after this manifest are not known to it
   std::vector<std::string>& errors;
+  int used = 0;    // the latest template generation the clip being read was made from
+
+  const json* find_template(const std::string& name) {
+    auto g = assets.template_generation_.find(name);
+    if (g == assets.template_generation_.end() || g->second > generation) return nullptr;
+    used = std::max(used, g->second);
+    return &assets.templates_.find(name)->second;
+  }
 
   void error(const std::string& what) {
     errors.push_back(source + ": " + what);
@@ -236,12 +245,12 @@ struct ManifestReader {
       use = use_value.get<std::string>();
     else
       error("'use' is not a text");
-    auto t = templates.find(use);
-    if (t == templates.end() || !t->second.is_object()) {
-      error(t == templates.end() ? "unknown template '" + use + "'" : "template '" + use + "' is not an object");
+    const json* t = find_template(use);
+    if (!t || !t->is_object()) {
+      error(!t ? "unknown template '" + use + "'" : "template '" + use + "' is not an object");
       return std::move(own);
     }
-    const json& tj = t->second;
+    const json& tj = *t;
     Params params;
     if (auto p = tj.find("params"); p != tj.end()) {
       if (p->is_object())
@@ -340,11 +349,15 @@ struct ManifestReader {
   std::shared_ptr<ClipDef> read_clip(const std::string& name, const json& raw, int depth = 0) {
     if (!raw.is_object() || !raw.contains("use")) return read_expanded(name, raw, depth);
     std::string key = std::to_string(depth) + raw.dump();
-    if (auto seen = assets.expansions_.find(key); seen != assets.expansions_.end())
-      return renamed_copy(*seen->second, name);
+    if (auto seen = assets.expansions_.find(key); seen != assets.expansions_.end() && seen->second.generation <= generation) {
+      used = std::max(used, seen->second.generation);
+      return renamed_copy(*seen->second.def, name);
+    }
     size_t errors_before = errors.size();
+    int used_before = std::exchange(used, 0);
     auto def = read_expanded(name, expand(raw), depth);
-    if (errors.size() == errors_before) assets.expansions_.emplace(std::move(key), def);
+    if (errors.size() == errors_before) assets.expansions_.emplace(std::move(key), Assets::Expansion{def, used});
+    used = std::max(used, used_before);
     return def;
   }
 
@@ -461,6 +474,11 @@ struct ManifestReader {
 };
 
 bool Assets::load_text(std::string_view text, std::string_view source, const std::string& base_dir) {
+  return load_manifest(text, source, base_dir, Reading::now);
+}
+
+bool Assets::load_manifest(std::string_view text, std::string_view source, const std::string& base_dir,
+                           Reading reading) {
   size_t errors_before = errors_.size();
   std::string src(source);
   bool too_deep = false;
@@ -481,7 +499,7 @@ bool Assets::load_text(std::string_view text, std::string_view source, const std
     log("assets: " + src + ": " + why);
     return false;
   }
-  ManifestReader reader{*this, src, templates_, errors_};
+  ManifestReader reader{*this, src, generation_, errors_};
   auto section = [&](const char* key) -> json* {
     auto it = doc.find(key);
     if (it == doc.end()) return nullptr;
@@ -494,24 +512,35 @@ bool Assets::load_text(std::string_view text, std::string_view source, const std
   // The reader checks every type it reads; this only keeps a slip in it from taking the
   // game down with a manifest.
   try {
-    // Templates are shared by every manifest loaded after them.
-    // A new template cannot change a clip that read without a fault; a redefined one can.
+    // Templates are shared by every manifest loaded after them. A new one cannot change a
+    // clip already read or kept without a fault; one defined again can, so the clips left
+    // for later are read first.
     if (json* t = section("templates")) {
+      reader.generation = ++generation_;
       for (auto it = t->begin(); it != t->end(); ++it) {
         auto [at, added] = templates_.try_emplace(it.key());
-        if (!added) expansions_.clear();
+        if (!added) {
+          read_all_pending();
+          expansions_.clear();
+        }
         at->second = std::move(it.value());
+        template_generation_[it.key()] = generation_;
       }
     }
-    if (const json* c = section("clips")) {
+    if (json* c = section("clips")) {
       for (auto it = c->begin(); it != c->end(); ++it) {
-        if (clips_.count(it.key())) {
+        if (clips_.count(it.key()) || pending_.count(it.key())) {
           reader.error("clip '" + it.key() + "' defined twice");
           continue;
         }
-        clips_[it.key()] = reader.read_clip(it.key(), it.value());
         if (auto use = it.value().find("use"); use != it.value().end() && use->is_string())
           template_of_[it.key()] = use->get<std::string>();
+        if (reading == Reading::now) {
+          clips_[it.key()] = reader.read_clip(it.key(), it.value());
+        } else {
+          if (sources_.empty() || sources_.back() != src) sources_.push_back(src);
+          pending_.emplace(it.key(), Pending{std::move(it.value()), sources_.size() - 1, generation_});
+        }
       }
     }
     if (const json* s = section("sounds")) {
@@ -541,7 +570,32 @@ bool Assets::load_text(std::string_view text, std::string_view source, const std
   return errors_.size() == errors_before;
 }
 
-bool Assets::load_folder(const std::string& dir) {
+std::shared_ptr<const ClipDef> Assets::read_pending(PendingMap::iterator it) const {
+  auto node = pending_.extract(it);
+  ManifestReader reader{*this, sources_[node.mapped().source], node.mapped().generation, errors_};
+  std::shared_ptr<const ClipDef> def;
+  try {
+    def = reader.read_clip(node.key(), node.mapped().entry);
+  } catch (const json::exception& e) {
+    reader.error("clip '" + node.key() + "' is malformed: " + e.what());
+    auto empty = std::make_shared<ClipDef>();
+    empty->name = node.key();
+    def = empty;
+  }
+  return clips_.emplace(std::move(node.key()), std::move(def)).first->second;
+}
+
+void Assets::read_all_pending() {
+  while (!pending_.empty()) read_pending(pending_.begin());
+}
+
+bool Assets::read_next_pending() {
+  if (pending_.empty()) return false;
+  read_pending(pending_.begin());
+  return true;
+}
+
+bool Assets::load_folder(const std::string& dir, Reading reading) {
   std::error_code ec;
   std::vector<fs::path> files;
   for (const auto& e : fs::directory_iterator(dir, ec))
@@ -561,7 +615,7 @@ bool Assets::load_folder(const std::string& dir) {
       std::ifstream in(f);
       std::stringstream buf;
       buf << in.rdbuf();
-      ok = load_text(buf.str(), f.filename().string(), dir) && ok;
+      ok = load_manifest(buf.str(), f.filename().string(), dir, reading) && ok;
     }
   }
   return ok;
@@ -571,16 +625,23 @@ void Assets::clear() {
   clips_.clear();
   sounds_.clear();
   errors_.clear();
+  pending_.clear();
+  sources_.clear();
   templates_.clear();
+  template_generation_.clear();
+  generation_ = 0;
   template_of_.clear();
   expansions_.clear();
 }
 
-bool Assets::has(std::string_view name) const { return clips_.find(name) != clips_.end(); }
+bool Assets::has(std::string_view name) const {
+  return clips_.find(name) != clips_.end() || pending_.find(name) != pending_.end();
+}
 
 std::shared_ptr<const ClipDef> Assets::def(std::string_view name) const {
-  auto it = clips_.find(name);
-  return it == clips_.end() ? nullptr : it->second;
+  if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+  if (auto it = pending_.find(name); it != pending_.end()) return read_pending(it);
+  return nullptr;
 }
 
 ClipPtr Assets::make_clip(std::string_view name) {
@@ -610,7 +671,10 @@ std::optional<SoundInfo> Assets::sound_info(std::string_view name) const {
 
 std::vector<std::string> Assets::clip_names() const {
   std::vector<std::string> out;
+  out.reserve(clips_.size() + pending_.size());
   for (const auto& [k, v] : clips_) out.push_back(k);
+  for (const auto& [k, v] : pending_) out.push_back(k);
+  std::inplace_merge(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(clips_.size()), out.end());
   return out;
 }
 

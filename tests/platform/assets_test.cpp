@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "host/headless.h"
 #include "platform/assets.h"
 #include "platform/log.h"
+#include "scratch.h"
 
 namespace {
 
@@ -94,24 +96,32 @@ std::string describe(const plat::ClipDef& d) {
   return o.str();
 }
 
-// The whole pack: every clip's definition, and the errors with the manifest name left out.
-std::string describe_pack(std::string_view manifest) {
+using Reading = plat::Assets::Reading;
+
+// The manifests as a folder (1.json, 2.json, ...) loaded into the pack: whether it loads
+// (when read at once), its errors in order of text, and every clip's definition.
+std::string describe_pack(const std::vector<std::string>& manifests, Reading reading) {
+  testing_support::TempDir dir;
+  for (size_t i = 0; i < manifests.size(); ++i)
+    testing_support::write_file(dir / (std::to_string(i + 1) + ".json"), manifests[i]);
   plat::assets().clear();
   plat::LogCapture quiet;
-  bool ok = plat::assets().load_text(manifest, "m.json");
-  std::string out = ok ? "loads\n" : "faulty\n";
-  for (const auto& e : plat::assets().errors()) out += "error " + e + "\n";
-  for (const auto& name : plat::assets().clip_names()) {
-    out += describe(*plat::assets().def(name));
-    out += " from template '" + plat::assets().template_of(name) + "'\n";
-  }
-  return out;
+  bool ok = plat::assets().load_folder(dir.path().string(), reading);
+  std::string clips;
+  for (const auto& name : plat::assets().clip_names())
+    clips += describe(*plat::assets().def(name)) + " from template '" + plat::assets().template_of(name) + "'\n";
+  auto errors = plat::assets().errors();
+  std::sort(errors.begin(), errors.end());
+  std::string out = reading == Reading::on_use ? "" : ok ? "loads\n" : "faulty\n";
+  for (const auto& e : errors) out += "error " + e + "\n";
+  return out + clips;
 }
 
 // A pack made with templates loads to exactly the clips it would give written out by hand:
 // typed and text parameters, defaults, parameters in keys, overrides that merge, chains of
 // templates, the same template with the same parameters in several places (in place too,
-// under different parents), and a faulty template that is reported at every use.
+// under different parents), and a faulty template that is reported at every use; read at
+// once or at first use.
 TEST_F(AssetsTest, TemplatesExpandToTheClipsTheyStandFor) {
   struct Case { std::string what, with_templates, written_out, templates_of; };
   const Case cases[] = {
@@ -199,7 +209,7 @@ TEST_F(AssetsTest, TemplatesExpandToTheClipsTheyStandFor) {
        "a:bad b:bad c:"},
   };
   for (const auto& c : cases) {
-    std::string expected = describe_pack(c.written_out);
+    std::string expected = describe_pack({c.written_out}, Reading::now);
     // the written-out pack knows no templates; name the ones the clips came from
     std::istringstream from(c.templates_of);
     for (std::string pair; from >> pair;) {
@@ -208,19 +218,41 @@ TEST_F(AssetsTest, TemplatesExpandToTheClipsTheyStandFor) {
       ASSERT_NE(at, std::string::npos) << c.what;
       expected.replace(at, 17, " from template '" + tname + "'");
     }
-    EXPECT_EQ(describe_pack(c.with_templates), expected) << c.what;
+    EXPECT_EQ(describe_pack({c.with_templates}, Reading::now), expected) << c.what;
+    EXPECT_EQ(describe_pack({c.with_templates}, Reading::on_use), expected.substr(expected.find('\n') + 1)) << c.what;
   }
 }
 
 // A later manifest may add templates or define one again: the clips of each manifest are
-// made from the templates known when it is read.
-TEST_F(AssetsTest, EachManifestUsesTheTemplatesKnownWhenItIsRead) {
-  ASSERT_TRUE(plat::assets().load_text(R"({ "templates": { "t": { "frames": 2 } }, "clips": { "a": { "use": "t" } } })", "1"));
-  ASSERT_TRUE(plat::assets().load_text(R"({ "templates": { "u": { "frames": 3 } }, "clips": { "b": { "use": "t" } } })", "2"));
-  ASSERT_TRUE(plat::assets().load_text(R"({ "templates": { "t": { "frames": 5 } }, "clips": { "c": { "use": "t" } } })", "3"));
-  EXPECT_EQ(plat::assets().def("a")->total_frames, 2);
-  EXPECT_EQ(plat::assets().def("b")->total_frames, 2);
-  EXPECT_EQ(plat::assets().def("c")->total_frames, 5);
+// made from the templates known when it is loaded, also when they are read later (a
+// template defined again has the clips left for later read first; "h" is read before "z").
+TEST_F(AssetsTest, EachManifestUsesTheTemplatesKnownWhenItIsLoaded) {
+  const std::vector<std::string> manifests = {
+      R"({ "templates": { "t": { "frames": 2 } }, "clips": { "a": { "use": "t" }, "e": { "use": "u" } } })",
+      R"({ "templates": { "u": { "frames": 3 } }, "clips": { "b": { "use": "t" }, "f": { "use": "u" } } })",
+      R"({ "templates": { "t": { "frames": 5 } }, "clips": { "c": { "use": "t" }, "z": { "use": "v" } } })",
+      R"({ "templates": { "v": { "frames": 6 } }, "clips": { "h": { "use": "v" } } })"};
+  for (Reading reading : {Reading::now, Reading::on_use}) {
+    testing_support::TempDir dir;
+    for (size_t i = 0; i < manifests.size(); ++i)
+      testing_support::write_file(dir / (std::to_string(i + 1) + ".json"), manifests[i]);
+    plat::assets().clear();
+    plat::LogCapture cap;
+    EXPECT_FALSE(plat::assets().load_folder(dir.path().string(), reading));
+    if (reading == Reading::on_use) {
+      EXPECT_EQ(plat::assets().clip_names(), (std::vector<std::string>{"a", "b", "c", "e", "f", "h", "z"}));
+      EXPECT_TRUE(plat::assets().has("z"));
+      EXPECT_TRUE(cap.contains("unknown template 'u'")) << "read when 't' was defined again";
+      EXPECT_FALSE(cap.contains("unknown template 'v'")) << "read before its first use";
+      while (plat::assets().read_next_pending()) {
+      }
+    }
+    EXPECT_EQ(plat::assets().errors(),
+              (std::vector<std::string>{"1.json: unknown template 'u'", "3.json: unknown template 'v'"}));
+    struct Frames { const char* clip; int frames; };
+    for (Frames f : {Frames{"a", 2}, {"b", 2}, {"c", 5}, {"e", 1}, {"f", 3}, {"h", 6}, {"z", 1}})
+      EXPECT_EQ(plat::assets().def(f.clip)->total_frames, f.frames) << f.clip << (reading == Reading::now ? " now" : " on use");
+  }
 }
 
 // A clip that contains itself, directly or through another, would build for ever (or, with
