@@ -349,7 +349,8 @@ struct ManifestReader {
   std::shared_ptr<ClipDef> read_clip(const std::string& name, const json& raw, int depth = 0) {
     if (!raw.is_object() || !raw.contains("use")) return read_expanded(name, raw, depth);
     std::string key = std::to_string(depth) + raw.dump();
-    if (auto seen = assets.expansions_.find(key); seen != assets.expansions_.end() && seen->second.generation <= generation) {
+    auto seen = assets.expansions_.find(key);
+    if (seen != assets.expansions_.end() && seen->second.generation <= generation) {
       used = std::max(used, seen->second.generation);
       return renamed_copy(*seen->second.def, name);
     }

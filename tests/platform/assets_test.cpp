@@ -82,7 +82,8 @@ std::string describe(const plat::ClipDef& d) {
       o << "\n";
     }
   }
-  if (d.hit_box) o << " hit_box " << d.hit_box->x << "," << d.hit_box->y << "," << d.hit_box->w << "," << d.hit_box->h << "\n";
+  if (d.hit_box)
+    o << " hit_box " << d.hit_box->x << "," << d.hit_box->y << "," << d.hit_box->w << "," << d.hit_box->h << "\n";
   for (const auto& c : d.children) {
     o << " child " << c.name << " clip " << c.asset << " " << c.from << "-" << c.to << " at " << c.x << "," << c.y
       << " scale " << c.scale_x << "," << c.scale_y << " rot " << c.rotation << " alpha " << c.alpha << " visible "
@@ -251,7 +252,8 @@ TEST_F(AssetsTest, EachManifestUsesTheTemplatesKnownWhenItIsLoaded) {
               (std::vector<std::string>{"1.json: unknown template 'u'", "3.json: unknown template 'v'"}));
     struct Frames { const char* clip; int frames; };
     for (Frames f : {Frames{"a", 2}, {"b", 2}, {"c", 5}, {"e", 1}, {"f", 3}, {"h", 6}, {"z", 1}})
-      EXPECT_EQ(plat::assets().def(f.clip)->total_frames, f.frames) << f.clip << (reading == Reading::now ? " now" : " on use");
+      EXPECT_EQ(plat::assets().def(f.clip)->total_frames, f.frames)
+          << f.clip << (reading == Reading::now ? " now" : " on use");
   }
 }
 
