@@ -108,10 +108,122 @@ void merge_into(json& base, json&& over) {
   }
 }
 
+// A value of a clip as the reader sees it: a manifest value as it stands, or a template's
+// value with its parameters put in and the clip's own keys merged over it, read in place
+// instead of being built. It stands for the same JSON that substitute and merge_into make.
+class Node {
+ public:
+  Node() = default;
+  explicit Node(const json* j, const Params* p = nullptr, const json* over = nullptr) : j_(j), p_(p), over_(over) {}
+  // A text that is exactly "{name}" of a parameter is that parameter's value, as it stands.
+  static Node of(const json& j, const Params* p) {
+    if (p && j.is_string()) {
+      const auto& s = j.get_ref<const std::string&>();
+      if (s.size() > 2 && s.front() == '{' && s.back() == '}')
+        if (const json* v = p->find(std::string_view(s).substr(1, s.size() - 2))) return Node(v);
+    }
+    return Node(&j, p);
+  }
+
+  explicit operator bool() const { return j_ != nullptr; }
+  bool is_object() const { return j_->is_object(); }
+  bool is_array() const { return j_->is_array(); }
+  bool is_string() const { return j_->is_string(); }
+  bool is_number() const { return j_->is_number(); }
+  bool is_number_integer() const { return j_->is_number_integer(); }
+  bool is_boolean() const { return j_->is_boolean(); }
+  bool is_null() const { return j_->is_null(); }
+  double number() const { return j_->get<double>(); }
+  long long integer() const { return j_->get<long long>(); }
+  bool boolean() const { return j_->get<bool>(); }
+  std::string str() const {
+    const auto& s = j_->get_ref<const std::string&>();
+    return p_ ? p_->text(s) : s;
+  }
+  size_t size() const { return j_->size(); }
+  Node at(size_t i) const { return of((*j_)[i], p_); }
+
+  // A member of an object; none for a missing key or a value that is no object.
+  Node find(std::string_view key) const {
+    if (over_) {
+      if (auto o = over_->find(key); o != over_->end()) {
+        if (o->is_object())
+          if (Node b = base(key); b && b.is_object()) return Node(b.j_, b.p_, &*o);
+        return Node(&*o);
+      }
+    }
+    return base(key);
+  }
+
+  // The members of an object in key order.
+  std::vector<std::pair<std::string, Node>> members() const {
+    std::vector<std::pair<std::string, Node>> out;
+    auto slot = [&](const std::string& key) {
+      auto at = std::lower_bound(out.begin(), out.end(), key,
+                                 [](const auto& m, const std::string& k) { return m.first < k; });
+      return at != out.end() && at->first == key ? at : out.insert(at, {key, Node()});
+    };
+    for (auto it = j_->begin(); it != j_->end(); ++it)
+      slot(p_ ? p_->text(it.key()) : it.key())->second = of(it.value(), p_);
+    if (over_) {
+      for (auto it = over_->begin(); it != over_->end(); ++it) {
+        auto at = slot(it.key());
+        bool merge = it.value().is_object() && at->second && at->second.is_object();
+        at->second = merge ? Node(at->second.j_, at->second.p_, &it.value()) : Node(&it.value());
+      }
+    }
+    return out;
+  }
+
+  // The JSON it stands for (for messages and for clips described in place from templates).
+  json build() const {
+    json out = p_ ? substitute(*j_, *p_) : *j_;
+    if (over_) merge_into(out, json(*over_));
+    return out;
+  }
+  std::string dump() const { return build().dump(); }
+  bool plain() const { return !p_ && !over_; }
+  const json& raw() const { return *j_; }
+
+ private:
+  Node base(std::string_view key) const {
+    if (!j_->is_object()) return Node();
+    if (p_ && keys_hold_params_ < 0) {
+      keys_hold_params_ = 0;
+      for (auto it = j_->begin(); it != j_->end() && !keys_hold_params_; ++it)
+        keys_hold_params_ = it.key().find('{') != std::string::npos;
+    }
+    if (!p_ || !keys_hold_params_) {
+      auto it = j_->find(key);
+      return it == j_->end() ? Node() : of(*it, p_);
+    }
+    const json* hit = nullptr;  // the last key that reads as this one wins, as in substitute
+    for (auto it = j_->begin(); it != j_->end(); ++it)
+      if (p_->text(it.key()) == key) hit = &it.value();
+    return hit ? of(*hit, p_) : Node();
+  }
+
+  const json* j_ = nullptr;
+  const Params* p_ = nullptr;
+  const json* over_ = nullptr;
+  mutable int keys_hold_params_ = -1;  // not yet known
+};
+
+std::string number_text(const Node& v) {
+  if (v.is_string()) return v.str();
+  if (v.is_number_integer()) return std::to_string(v.integer());
+  if (v.is_number()) {
+    std::ostringstream s;
+    s << v.number();
+    return s.str();
+  }
+  return v.dump();
+}
+
 // Exactly "#rrggbb".
-bool parse_colour(const json& v, uint32_t& out) {
+bool parse_colour(const Node& v, uint32_t& out) {
   if (!v.is_string()) return false;
-  const auto& s = v.get_ref<const std::string&>();
+  const std::string s = v.str();
   if (s.size() != 7 || s[0] != '#') return false;
   uint32_t c = 0;
   for (size_t i = 1; i < 7; ++i) {
@@ -184,18 +296,18 @@ struct ManifestReader {
     log("assets: " + source + ": " + what);
   }
 
-  double num(const json& o, const char* key, double fallback) {
-    auto it = o.find(key);
-    if (it == o.end()) return fallback;
-    if (!it->is_number() || !std::isfinite(it->get<double>())) {
+  double num(const Node& o, const char* key, double fallback) {
+    Node it = o.find(key);
+    if (!it) return fallback;
+    if (!it.is_number() || !std::isfinite(it.number())) {
       error(std::string("'") + key + "' is not a number");
       return fallback;
     }
-    return it->get<double>();
+    return it.number();
   }
 
   // Truncated toward zero and kept within [lo, hi].
-  int integer(const json& o, const char* key, int fallback, int lo, int hi) {
+  int integer(const Node& o, const char* key, int fallback, int lo, int hi) {
     double v = num(o, key, fallback);
     if (v < lo || v > hi) {
       error(std::string("'") + key + "' is outside " + std::to_string(lo) + ".." + std::to_string(hi));
@@ -204,28 +316,28 @@ struct ManifestReader {
     return static_cast<int>(std::trunc(v));
   }
 
-  std::string text(const json& o, const char* key, const std::string& fallback) {
-    auto it = o.find(key);
-    if (it == o.end()) return fallback;
-    if (!it->is_string()) {
+  std::string text(const Node& o, const char* key, const std::string& fallback) {
+    Node it = o.find(key);
+    if (!it) return fallback;
+    if (!it.is_string()) {
       error(std::string("'") + key + "' is not a text");
       return fallback;
     }
-    return it->get<std::string>();
+    return it.str();
   }
 
-  bool flag(const json& o, const char* key, bool fallback) {
-    auto it = o.find(key);
-    if (it == o.end()) return fallback;
-    if (!it->is_boolean()) {
+  bool flag(const Node& o, const char* key, bool fallback) {
+    Node it = o.find(key);
+    if (!it) return fallback;
+    if (!it.is_boolean()) {
       error(std::string("'") + key + "' is not true or false");
       return fallback;
     }
-    return it->get<bool>();
+    return it.boolean();
   }
 
-  void colour(const json& o, const char* key, uint32_t& out) {
-    if (auto it = o.find(key); it != o.end() && !parse_colour(*it, out)) error("bad colour " + it->dump());
+  void colour(const Node& o, const char* key, uint32_t& out) {
+    if (Node it = o.find(key); it && !parse_colour(it, out)) error("bad colour " + it.dump());
   }
 
   // Expands "use" chains; params are the entry's own keys over the template's "params".
@@ -271,14 +383,16 @@ struct ManifestReader {
     return out;
   }
 
-  Look read_look(const json& j) {
+  Look read_look(const Node& j) {
     Look look;
     if (!j.is_object()) {
       error("a look is not an object");
       return look;
     }
-    if (auto s = j.find("shapes"); s != j.end() && s->is_array()) {
-      for (const auto& sj : *s) {
+    if (Node s = j.find("shapes"); s && s.is_array()) {
+      look.shapes.reserve(s.size());
+      for (size_t i = 0; i < s.size(); ++i) {
+        Node sj = s.at(i);
         if (!sj.is_object()) {
           error("a shape is not an object: " + sj.dump());
           continue;
@@ -296,22 +410,22 @@ struct ManifestReader {
         } else {
           sh.box = {num(sj, "x", 0), num(sj, "y", 0), num(sj, "w", 0), num(sj, "h", 0)};
         }
-        if (auto p = sj.find("points"); p != sj.end() && p->is_array()) {
-          for (size_t i = 0; i + 1 < p->size(); i += 2) {
-            const json &px = (*p)[i], &py = (*p)[i + 1];
-            if (px.is_number() && py.is_number() && std::isfinite(px.get<double>()) && std::isfinite(py.get<double>()))
-              sh.points.push_back({px.get<double>(), py.get<double>()});
+        if (Node p = sj.find("points"); p && p.is_array()) {
+          for (size_t k = 0; k + 1 < p.size(); k += 2) {
+            Node px = p.at(k), py = p.at(k + 1);
+            if (px.is_number() && py.is_number() && std::isfinite(px.number()) && std::isfinite(py.number()))
+              sh.points.push_back({px.number(), py.number()});
             else
               error("bad point " + px.dump() + ", " + py.dump());
           }
         }
-        if (auto f = sj.find("fill"); f != sj.end()) {
-          if (f->is_null() || *f == "none") sh.has_fill = false;
+        if (Node f = sj.find("fill")) {
+          if (f.is_null() || (f.is_string() && f.str() == "none")) sh.has_fill = false;
           else colour(sj, "fill", sh.fill);
         }
-        if (auto st = sj.find("stroke"); st != sj.end()) {
-          sh.has_stroke = parse_colour(*st, sh.stroke);
-          if (!sh.has_stroke) error("bad colour " + st->dump());
+        if (Node st = sj.find("stroke")) {
+          sh.has_stroke = parse_colour(st, sh.stroke);
+          if (!sh.has_stroke) error("bad colour " + st.dump());
         }
         if (sh.kind == Shape::Kind::line) sh.has_fill = false;
         sh.stroke_width = num(sj, "stroke_width", 1);
@@ -319,14 +433,15 @@ struct ManifestReader {
         look.shapes.push_back(std::move(sh));
       }
     }
-    if (auto c = j.find("caption"); c != j.end()) {
-      if (c->is_string()) {
-        look.caption.text = c->get<std::string>();
-      } else if (c->is_object()) {
-        look.caption.text = number_text(c->value("text", json("")));
-        look.caption.size = num(*c, "size", 12);
-        colour(*c, "color", look.caption.color);
-        look.caption.at = {num(*c, "x", 0), num(*c, "y", 0)};
+    if (Node c = j.find("caption")) {
+      if (c.is_string()) {
+        look.caption.text = c.str();
+      } else if (c.is_object()) {
+        Node t = c.find("text");
+        look.caption.text = t ? number_text(t) : "";
+        look.caption.size = num(c, "size", 12);
+        colour(c, "color", look.caption.color);
+        look.caption.at = {num(c, "x", 0), num(c, "y", 0)};
       } else {
         error("a caption is neither a text nor an object");
       }
@@ -347,7 +462,7 @@ struct ManifestReader {
   // A clip made from a template: the same entry at the same depth reads to the same
   // definition, so one that read without a fault is kept and copied under the new name.
   std::shared_ptr<ClipDef> read_clip(const std::string& name, const json& raw, int depth = 0) {
-    if (!raw.is_object() || !raw.contains("use")) return read_expanded(name, raw, depth);
+    if (!raw.is_object() || !raw.contains("use")) return read_expanded(name, Node(&raw), depth);
     std::string key = std::to_string(depth) + raw.dump();
     auto seen = assets.expansions_.find(key);
     if (seen != assets.expansions_.end() && seen->second.generation <= generation) {
@@ -356,10 +471,39 @@ struct ManifestReader {
     }
     size_t errors_before = errors.size();
     int used_before = std::exchange(used, 0);
-    auto def = read_expanded(name, expand(raw), depth);
+    auto def = read_from_template(name, raw, depth);
     if (errors.size() == errors_before) assets.expansions_.emplace(std::move(key), Assets::Expansion{def, used});
     used = std::max(used, used_before);
     return def;
+  }
+
+  // A clip described in place: as read_clip, without building what needs no building.
+  std::shared_ptr<ClipDef> read_clip(const std::string& name, const Node& n, int depth) {
+    if (n.plain()) return read_clip(name, n.raw(), depth);
+    if (n.is_object() && n.find("use")) return read_clip(name, n.build(), depth);
+    return read_expanded(name, n, depth);
+  }
+
+  // The template's body is read with the parameters put in as it goes; a chain of
+  // templates, or a template that is faulty, is built by expand as written.
+  std::shared_ptr<ClipDef> read_from_template(const std::string& name, const json& raw, int depth) {
+    const json& use = raw["use"];
+    const json* t = use.is_string() ? find_template(use.get<std::string>()) : nullptr;
+    auto p = t && t->is_object() ? t->find("params") : json::const_iterator();
+    if (!t || !t->is_object() || (p != t->end() && !p->is_object())) return read_built(name, expand(raw), depth);
+    json own = raw;
+    own.erase("use");
+    Params params;
+    if (p != t->end())
+      for (auto it = p->begin(); it != p->end(); ++it) params.set(it.key(), it.value());
+    for (auto it = own.begin(); it != own.end(); ++it) params.set(it.key(), it.value());
+    Node body(t, &params, &own);
+    if (Node(t, &params).find("use")) return read_built(name, expand(raw), depth);
+    return read_expanded(name, body, depth);
+  }
+
+  std::shared_ptr<ClipDef> read_built(const std::string& name, const json& j, int depth) {
+    return read_expanded(name, Node(&j), depth);
   }
 
   static std::shared_ptr<ClipDef> renamed_copy(const ClipDef& d, const std::string& name) {
@@ -370,7 +514,7 @@ struct ManifestReader {
     return out;
   }
 
-  std::shared_ptr<ClipDef> read_expanded(const std::string& name, const json& j, int depth) {
+  std::shared_ptr<ClipDef> read_expanded(const std::string& name, const Node& j, int depth) {
     auto def = std::make_shared<ClipDef>();
     def->name = name;
     if (!j.is_object()) {
@@ -378,19 +522,19 @@ struct ManifestReader {
       return def;
     }
     def->total_frames = integer(j, "frames", 1, 1, kMaxFrames);
-    if (auto l = j.find("labels"); l != j.end() && l->is_object()) {
-      for (auto it = l->begin(); it != l->end(); ++it) {
-        int f = frame_key(it.key());
-        if (f < 1 || f > def->total_frames || !it.value().is_string())
-          error("clip '" + name + "': bad label at frame '" + it.key() + "'");
+    if (Node l = j.find("labels"); l && l.is_object()) {
+      for (const auto& [key, v] : l.members()) {
+        int f = frame_key(key);
+        if (f < 1 || f > def->total_frames || !v.is_string())
+          error("clip '" + name + "': bad label at frame '" + key + "'");
         else
-          def->labels[f] = it.value().get<std::string>();
+          def->labels[f] = v.str();
       }
     }
-    if (auto a = j.find("actions"); a != j.end() && a->is_object()) {
-      for (auto it = a->begin(); it != a->end(); ++it) {
-        int f = frame_key(it.key());
-        std::string act_text = it.value().is_string() ? it.value().get<std::string>() : "";
+    if (Node a = j.find("actions"); a && a.is_object()) {
+      for (const auto& [key, v] : a.members()) {
+        int f = frame_key(key);
+        std::string act_text = v.is_string() ? v.str() : "";
         FrameAction act;
         bool ok = f >= 1 && f <= def->total_frames;
         if (act_text == "stop") {
@@ -407,26 +551,29 @@ struct ManifestReader {
         if (ok)
           def->actions[f] = act;
         else
-          error("clip '" + name + "': bad action " + it.value().dump() + " at frame '" + it.key() + "'");
+          error("clip '" + name + "': bad action " + v.dump() + " at frame '" + key + "'");
       }
     }
-    if (auto l = j.find("look"); l != j.end()) def->looks.push_back({1, 0, read_look(*l)});
-    if (auto ls = j.find("looks"); ls != j.end() && ls->is_array()) {
-      for (const auto& lj : *ls)
+    if (Node l = j.find("look")) def->looks.push_back({1, 0, read_look(l)});
+    if (Node ls = j.find("looks"); ls && ls.is_array()) {
+      def->looks.reserve(def->looks.size() + ls.size());
+      for (size_t i = 0; i < ls.size(); ++i) {
+        Node lj = ls.at(i);
         def->looks.push_back(
             {integer(lj, "from", 1, 0, kMaxFrames), integer(lj, "to", 0, 0, kMaxFrames), read_look(lj)});
+      }
     }
-    if (auto hb = j.find("hit_box"); hb != j.end()) {
-      bool ok = hb->is_array() && hb->size() == 4 &&
-                std::all_of(hb->begin(), hb->end(), [](const json& v) { return v.is_number(); });
+    if (Node hb = j.find("hit_box")) {
+      bool ok = hb.is_array() && hb.size() == 4;
+      for (size_t i = 0; ok && i < 4; ++i) ok = hb.at(i).is_number();
       if (ok)
-        def->hit_box = Rect{(*hb)[0].get<double>(), (*hb)[1].get<double>(), (*hb)[2].get<double>(),
-                            (*hb)[3].get<double>()};
+        def->hit_box = Rect{hb.at(0).number(), hb.at(1).number(), hb.at(2).number(), hb.at(3).number()};
       else
         error("clip '" + name + "': 'hit_box' is not four numbers");
     }
-    if (auto cs = j.find("children"); cs != j.end() && cs->is_array()) {
-      for (const auto& cj : *cs) {
+    if (Node cs = j.find("children"); cs && cs.is_array()) {
+      for (size_t i = 0; i < cs.size(); ++i) {
+        Node cj = cs.at(i);
         if (!cj.is_object()) {
           error("clip '" + name + "': a child is not an object: " + cj.dump());
           continue;
@@ -434,26 +581,27 @@ struct ManifestReader {
         ChildDef cd;
         cd.name = text(cj, "name", "");
         cd.asset = text(cj, "clip", "");
-        if (auto d = cj.find("def"); d != cj.end()) {
+        if (Node d = cj.find("def")) {
           if (depth < kMaxInlineDepth)
-            cd.inline_def = read_clip(name + "/" + cd.name, *d, depth + 1);
+            cd.inline_def = read_clip(name + "/" + cd.name, d, depth + 1);
           else
             error("clip '" + name + "': clips described in place nest too deep");
         }
-        if (auto t = cj.find("text"); t != cj.end()) {
-          if (!t->is_object()) {
+        if (Node t = cj.find("text")) {
+          if (!t.is_object()) {
             error("clip '" + name + "': the text of child '" + cd.name + "' is not an object");
           } else {
             TextDef td;
-            td.text = number_text(t->value("text", json("")));
-            td.size = num(*t, "size", 14);
-            colour(*t, "color", td.color);
-            td.width = num(*t, "w", 100);
-            td.height = num(*t, "h", 20);
-            td.align = text(*t, "align", "left");
-            td.input = flag(*t, "input", false);
-            td.password = flag(*t, "password", false);
-            td.max_chars = integer(*t, "max_chars", 0, 0, 1'000'000);
+            Node tt = t.find("text");
+            td.text = tt ? number_text(tt) : "";
+            td.size = num(t, "size", 14);
+            colour(t, "color", td.color);
+            td.width = num(t, "w", 100);
+            td.height = num(t, "h", 20);
+            td.align = text(t, "align", "left");
+            td.input = flag(t, "input", false);
+            td.password = flag(t, "password", false);
+            td.max_chars = integer(t, "max_chars", 0, 0, 1'000'000);
             cd.text = td;
           }
         }
@@ -555,8 +703,8 @@ bool Assets::load_manifest(std::string_view text, std::string_view source, const
           continue;
         }
         SoundInfo info;
-        info.length_ms = reader.integer(it.value(), "length_ms", 0, 0, 1'000'000'000);
-        std::string file = reader.text(it.value(), "file", "");
+        info.length_ms = reader.integer(Node(&it.value()), "length_ms", 0, 0, 1'000'000'000);
+        std::string file = reader.text(Node(&it.value()), "file", "");
         if (!file.empty()) {
           fs::path p = fs::path(base_dir) / file;
           std::error_code ec;
