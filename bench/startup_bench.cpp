@@ -24,6 +24,16 @@ void BM_LoadAssetPack(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAssetPack)->Unit(benchmark::kMillisecond);
 
+// What the window host does before its first frame: the clips are read at first use.
+void BM_LoadAssetPackOnUse(benchmark::State& state) {
+  const std::string dir = host::assets_folder("");
+  for (auto _ : state) {
+    plat::assets().clear();
+    benchmark::DoNotOptimize(plat::assets().load_folder(dir, plat::Assets::Reading::on_use));
+  }
+}
+BENCHMARK(BM_LoadAssetPackOnUse)->Unit(benchmark::kMillisecond);
+
 void BM_OpenFreshStore(benchmark::State& state) {
   const auto dir = std::filesystem::temp_directory_path() / "zorvel-bench-store";
   plat::LogCapture quiet;

@@ -24,11 +24,20 @@ struct SoundInfo {
 
 class Assets {
  public:
-  // Loads every *.json in the folder (sorted by name). False, with log lines, on any error.
-  bool load_folder(const std::string& dir);
+  // When the clips of a folder are read: all while loading (what the checks use), or each
+  // at its first use, read_next_pending() reading the others when there is time (start-up).
+  // A clip read later is the same clip, made from the templates known when its manifest
+  // was loaded; its faults are logged when it is read.
+  enum class Reading { now, on_use };
+
+  // Loads every *.json in the folder (sorted by name). False, with log lines, on any error
+  // (with Reading::on_use: any error found before the clips are read).
+  bool load_folder(const std::string& dir, Reading reading = Reading::now);
   // Loads one manifest text; `source` names it in log lines.
   bool load_text(std::string_view json_text, std::string_view source, const std::string& base_dir = "");
   void clear();
+  // Reads one clip left for its first use; false when none was left.
+  bool read_next_pending();
 
   bool has(std::string_view name) const;
   std::shared_ptr<const ClipDef> def(std::string_view name) const;
@@ -48,11 +57,32 @@ class Assets {
 
  private:
   friend struct ManifestReader;
-  std::map<std::string, std::shared_ptr<const ClipDef>, std::less<>> clips_;
+  // A clip's manifest entry, kept until its first use.
+  struct Pending {
+    nlohmann::json entry;
+    size_t source;   // index in sources_
+    int generation;  // the templates it may use: those loaded up to its manifest
+  };
+  using PendingMap = std::map<std::string, Pending, std::less<>>;
+  // A definition read from a template, kept for the same entry at the same depth.
+  struct Expansion {
+    std::shared_ptr<const ClipDef> def;
+    int generation;  // the latest template it was made from
+  };
+  bool load_manifest(std::string_view text, std::string_view source, const std::string& base_dir, Reading reading);
+  std::shared_ptr<const ClipDef> read_pending(PendingMap::iterator it) const;
+  void read_all_pending();
+
+  mutable std::map<std::string, std::shared_ptr<const ClipDef>, std::less<>> clips_;
+  mutable PendingMap pending_;
+  std::vector<std::string> sources_;
   std::map<std::string, SoundInfo, std::less<>> sounds_;
-  std::vector<std::string> errors_;
+  mutable std::vector<std::string> errors_;
   std::map<std::string, nlohmann::json, std::less<>> templates_;
+  std::map<std::string, int, std::less<>> template_generation_;  // when each template was loaded
+  int generation_ = 0;
   std::map<std::string, std::string, std::less<>> template_of_;
+  mutable std::map<std::string, Expansion, std::less<>> expansions_;  // by depth and entry
   std::function<void(std::string_view)> on_missing_;
 };
 

@@ -103,7 +103,9 @@ WindowResult run_window(const WindowOptions& options) {
   plat::set_clock(clock);
   plat::stage().reset();
   plat::assets().clear();
-  plat::assets().load_folder(assets_folder(options.assets_dir));
+  // Only the clips of the first screens are read before the first frame; the others are
+  // read in the spare time between frames.
+  plat::assets().load_folder(assets_folder(options.assets_dir), plat::Assets::Reading::on_use);
   if (options.real_services) install_real_services();
 
   WindowResult result;
@@ -131,6 +133,7 @@ WindowResult run_window(const WindowOptions& options) {
 
       double t = now_ms();
       if (t < next) {
+        if (plat::assets().read_next_pending()) continue;
         int wait = static_cast<int>(next - t);
         if (wait > 0) SDL_WaitEventTimeout(nullptr, wait);
         continue;
