@@ -81,32 +81,34 @@ void zorv_Tower::checkEnemy(const std::vector<std::shared_ptr<zorv>>& enemies) {
   done();
 }
 
-bool zorv_Tower::reach_Range(plat::Rect& range) {
+bool zorv_Tower::reach_Range(const plat::BoundsBatch& batch, plat::Rect& range) {
   if (!yourRange) {
     if (!warnedNoRange_) plat::log("zorv_Tower: a tower without a range clip reaches nobody");
     warnedNoRange_ = true;
     return false;
   }
-  range = yourRange->stage_bounds();
+  range = batch.stage_bounds(*yourRange);
   return true;
 }
 
 void zorv_Tower::get_Near_Targets(std::vector<std::shared_ptr<zorv>>& candidates) {
+  const plat::BoundsBatch batch;
   plat::Rect range;
-  if (!reach_Range(range)) {
+  if (!reach_Range(batch, range)) {
     candidates.clear();
     return;
   }
-  std::erase_if(candidates, [&](const std::shared_ptr<zorv>& c) { return !in_Range(range, c.get()); });
+  std::erase_if(candidates, [&](const std::shared_ptr<zorv>& c) { return !in_Range(batch, range, c.get()); });
 }
 
 // The same choice as get_Near_Targets over a copy of the list, copying only those in range.
 void zorv_Tower::add_Near_Targets(const std::vector<std::shared_ptr<zorv>>& enemies,
                                   std::vector<std::shared_ptr<zorv>>& candidates) {
+  const plat::BoundsBatch batch;
   plat::Rect range;
-  if (!reach_Range(range)) return;
+  if (!reach_Range(batch, range)) return;
   for (const auto& c : enemies)
-    if (in_Range(range, c.get())) candidates.push_back(c);
+    if (in_Range(batch, range, c.get())) candidates.push_back(c);
 }
 
 namespace {

@@ -79,11 +79,15 @@ std::string Clip::frame_label(int frame) const {
 
 int Clip::frame_of_label(std::string_view label) const { return def_->frame_of_label(label); }
 
-const Look* Clip::look() const { return def_->look_at(frame_); }
-
-Rect Clip::own_bounds() const {
-  if (const Look* l = look(); l && !l->shapes.empty()) return l->bounds();
-  return def_->hit_box ? *def_->hit_box : Rect{};
+void Clip::refresh_look() const {
+  const Look* l = def_->look_at(frame_);
+  // Frames of one look range share their bounds.
+  if (l != look_ || look_frame_ == 0) {
+    if (l && !l->shapes.empty()) own_bounds_ = l->bounds();
+    else own_bounds_ = def_->hit_box ? *def_->hit_box : Rect{};
+  }
+  look_ = l;
+  look_frame_ = frame_;
 }
 
 bool Clip::own_hit(Point local) const {

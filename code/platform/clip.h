@@ -48,17 +48,24 @@ class Clip : public DisplayObject {
   // setting it again replaces it, so the same action never runs twice; nullptr clears it.
   void set_frame_action(int frame, std::function<void()> action);
 
-  const Look* look() const override;
+  const Look* look() const override {
+    if (look_frame_ != frame_) refresh_look();
+    return look_;
+  }
 
   // One step of the timeline; called by advance_timelines, once per tick.
   void advance(uint64_t pass);
   uint64_t stamp() const { return stamp_; }
 
  protected:
-  Rect own_bounds() const override;
+  Rect own_bounds() const override {
+    if (look_frame_ != frame_) refresh_look();
+    return own_bounds_;
+  }
   bool own_hit(Point local) const override;
 
  private:
+  void refresh_look() const;
   bool go(int frame, bool play, std::string_view what);
   void enter(int frame, int depth);
   void sync_children();
@@ -66,6 +73,11 @@ class Clip : public DisplayObject {
 
   std::shared_ptr<const ClipDef> def_;
   int frame_ = 1;
+  // The frame's look and bounds as last asked for; the definition never changes, so the
+  // frame number alone tells whether they still hold.
+  mutable int look_frame_ = 0;
+  mutable const Look* look_ = nullptr;
+  mutable Rect own_bounds_;
   bool playing_ = true;
   uint64_t stamp_ = 0;
   std::map<int, std::function<void()>> code_actions_;
