@@ -118,17 +118,21 @@ const Matrix& DisplayObject::cached_stage_matrix(uint64_t& stamp, uint64_t batch
     }
   }
   StageCache& c = cache_;
-  if (c.stamp == 0 || !c.same_as(*this, above)) {
-    Matrix local = local_matrix();
-    c.stage = outer ? *outer * local : local;
-    c.x = x, c.y = y, c.sx = scale_x, c.sy = scale_y, c.rotation = rotation;
-    c.parent = parent_;
-    c.parent_stamp = above;
-    c.stamp = ++next_stage_stamp;
-  }
+  if (c.stamp == 0 || !c.same_as(*this, above)) [[unlikely]]
+    restage(outer, above);
   c.checked_in = batch;
   stamp = c.stamp;
   return c.stage;
+}
+
+void DisplayObject::restage(const Matrix* outer, uint64_t above) const {
+  StageCache& c = cache_;
+  Matrix local = local_matrix();
+  c.stage = outer ? *outer * local : local;
+  c.x = x, c.y = y, c.sx = scale_x, c.sy = scale_y, c.rotation = rotation;
+  c.parent = parent_;
+  c.parent_stamp = above;
+  c.stamp = ++next_stage_stamp;
 }
 
 Matrix DisplayObject::stage_matrix() const {

@@ -136,6 +136,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   Rect stage_bounds_checked(uint64_t batch) const;
   // With a batch token, an ancestor already checked in that batch is taken as it stands.
   const Matrix& cached_stage_matrix(uint64_t& stamp, uint64_t batch = 0) const;
+  // Out of line: the check above is the common case and stays small.
+  [[gnu::noinline]] void restage(const Matrix* outer, uint64_t above) const;
   friend class BoundsBatch;
   mutable StageCache cache_;
   DisplayObject* parent_ = nullptr;
