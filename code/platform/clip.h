@@ -54,7 +54,7 @@ class Clip : public DisplayObject {
   }
 
   // One step of the timeline; called by advance_timelines, once per tick.
-  void advance(uint64_t pass);
+  void advance(uint64_t pass) override;
   uint64_t stamp() const { return stamp_; }
 
  protected:
@@ -81,7 +81,14 @@ class Clip : public DisplayObject {
   bool playing_ = true;
   uint64_t stamp_ = 0;
   std::map<int, std::function<void()>> code_actions_;
-  std::vector<std::weak_ptr<DisplayObject>> timeline_children_;  // by index of def_->children
+  // By index of def_->children: the instance made for it, watched, with its address for the
+  // presence test of every frame (valid while the watch has not expired).
+  struct TimelineChild {
+    std::weak_ptr<DisplayObject> watch;
+    DisplayObject* object = nullptr;
+    bool here(const DisplayObject* parent) const { return object && !watch.expired() && object->parent() == parent; }
+  };
+  std::vector<TimelineChild> timeline_children_;
 };
 
 // Opens the timeline pass of a tick; the hosts call it before anything else of the tick

@@ -99,6 +99,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // The deepest visible, enabled object under a stage point, or none.
   DisplayObject* pick(Point stage_point);
 
+  // One step of the timeline, for an object that has one (a clip); advance_timelines calls it.
+  virtual void advance(uint64_t pass) {}
+
  protected:
   virtual bool own_hit(Point local) const;
 
