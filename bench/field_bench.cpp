@@ -1,11 +1,13 @@
 // The busiest field frame: enemies walking the default map, six towers attacking them and
 // 200 long-lived effects, at 15, 60 and 240 enemies. The time is the level's frame logic
-// alone (the timelines advance outside the timing); "allocs" counts heap allocations per
-// frame, "walk_only" runs the same field with the towers' moves taken away.
+// alone, taken by the clock around it: pausing the benchmark's own timer costs about a
+// microsecond a frame of its own. The timelines advance outside the timing; "allocs" counts
+// heap allocations per frame, "walk_only" runs the same field with the towers' moves taken away.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -137,16 +139,16 @@ void run_Field(benchmark::State& state, bool attacking) {
   long frames = 0, allocs = 0;
   g_attacks = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     plat::begin_timeline_pass();
     plat::advance_timelines(plat::stage().root());
     plat::release_deferred();
     long before = g_allocs.load(std::memory_order_relaxed);
-    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
     {
       plat::DispatchScope frame;
       field.level->run();
     }
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     allocs += g_allocs.load(std::memory_order_relaxed) - before;
     ++frames;
   }
@@ -159,9 +161,9 @@ void run_Field(benchmark::State& state, bool attacking) {
 }
 
 void BM_FieldFrame(benchmark::State& state) { run_Field(state, true); }
-BENCHMARK(BM_FieldFrame)->Arg(15)->Arg(60)->Arg(240);
+BENCHMARK(BM_FieldFrame)->Arg(15)->Arg(60)->Arg(240)->UseManualTime();
 
 void BM_FieldFrame_WalkOnly(benchmark::State& state) { run_Field(state, false); }
-BENCHMARK(BM_FieldFrame_WalkOnly)->Arg(15)->Arg(60)->Arg(240);
+BENCHMARK(BM_FieldFrame_WalkOnly)->Arg(15)->Arg(60)->Arg(240)->UseManualTime();
 
 }  // namespace

@@ -3,10 +3,17 @@
 // Metronome), a rain and a sandstorm laid, and live effects of every family kept at 100, 200
 // or 400 (dashes, fang and overlay dashes, volleys, streams, trails, the flame beam, glides,
 // hops, statuses and markers; the top-up runs outside the timing). BM_MovesFrame times the
-// level's logic frame alone; BM_MovesFrame_Timelines the timeline advance of the same field.
+// level's logic frame alone, by the clock around it (pausing the benchmark's timer costs about
+// a microsecond a frame of its own), and gives the timeline advance of the same frames beside
+// it ("timelines_us") with the heap allocations per frame; BM_MovesFrame_Timelines times the
+// timeline advance alone.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -36,8 +43,29 @@
 #include "platform/stage.h"
 
 namespace {
+std::atomic<long> g_allocs{0};
+}  // namespace
+
+// The counting allocator hands out malloc'ed memory that delete frees; GCC cannot see that
+// the two replacements belong together.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+void* operator new(std::size_t n) {
+  g_allocs.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
 
 using F = finder_Attacks;
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 std::shared_ptr<profile_zorv> record(int num, int level, int move) {
   auto r = std::make_shared<profile_zorv>();
@@ -149,31 +177,40 @@ void BM_MovesFrame(benchmark::State& state) {
   Field field(60);
   const auto target = static_cast<size_t>(state.range(0));
   size_t seen = 0;
-  long frames = 0;
+  long frames = 0, allocs = 0;
+  double timelines = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     field.top_Up(target);
     field.keep_Weather();
+    auto start = Clock::now();
     plat::begin_timeline_pass();
     plat::advance_timelines(plat::stage().root());
     plat::release_deferred();
+    timelines += seconds(Clock::now() - start);
     seen += field.live();
-    state.ResumeTiming();
-    plat::DispatchScope frame;
-    field.level->run();
+    long before = g_allocs.load(std::memory_order_relaxed);
+    start = Clock::now();
+    {
+      plat::DispatchScope frame;
+      field.level->run();
+    }
+    state.SetIterationTime(seconds(Clock::now() - start));
+    allocs += g_allocs.load(std::memory_order_relaxed) - before;
     ++frames;
   }
   if (field.level->levelEnded || field.level->currentPopup) state.SkipWithError("the level stopped stepping");
-  state.counters["effects"] = static_cast<double>(seen) / static_cast<double>(frames);
+  const double n = static_cast<double>(frames);
+  state.counters["effects"] = static_cast<double>(seen) / n;
   state.counters["enemies"] = static_cast<double>(field.level->enemyList.size());
+  state.counters["timelines_us"] = timelines / n * 1e6;
+  state.counters["allocs"] = static_cast<double>(allocs) / n;
 }
-BENCHMARK(BM_MovesFrame)->Arg(100)->Arg(200)->Arg(400);
+BENCHMARK(BM_MovesFrame)->Arg(100)->Arg(200)->Arg(400)->UseManualTime();
 
 void BM_MovesFrame_Timelines(benchmark::State& state) {
   Field field(60);
   const auto target = static_cast<size_t>(state.range(0));
   for (auto _ : state) {
-    state.PauseTiming();
     field.top_Up(target);
     field.keep_Weather();
     {
@@ -181,11 +218,12 @@ void BM_MovesFrame_Timelines(benchmark::State& state) {
       field.level->run();
     }
     plat::release_deferred();
-    state.ResumeTiming();
+    auto start = Clock::now();
     plat::begin_timeline_pass();
     plat::advance_timelines(plat::stage().root());
+    state.SetIterationTime(seconds(Clock::now() - start));
   }
 }
-BENCHMARK(BM_MovesFrame_Timelines)->Arg(200);
+BENCHMARK(BM_MovesFrame_Timelines)->Arg(100)->Arg(200)->Arg(400)->UseManualTime();
 
 }  // namespace

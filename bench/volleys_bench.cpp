@@ -1,9 +1,11 @@
 // One field frame with the tower-borne effects in flight (volleys, streams, trails, flame
 // beams on 6 towers) and dashes with overlays on 60 enemies, at 100, 200 and 400 live
-// effects. The game's stepping is timed; the timeline advance that ends the hit clips runs
-// outside the timing and is measured on its own.
+// effects. The game's stepping is timed by the clock around it (pausing the benchmark's timer
+// costs about a microsecond a frame of its own); the timeline advance that ends the hit clips
+// runs outside that timing and is measured on its own.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -107,31 +109,36 @@ struct Field {
   }
 };
 
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
 void BM_FieldFrame_TowerEffects(benchmark::State& state) {
   Field field(static_cast<int>(state.range(0)));
   for (auto _ : state) {
+    auto start = Clock::now();
     {
       plat::DispatchScope frame;
       for (auto& t : field.towers) t->run_Effects(false);
       for (auto& z : field.enemies) z->run_Effects();
     }
-    state.PauseTiming();
+    state.SetIterationTime(seconds(Clock::now() - start));
     plat::begin_timeline_pass();
     plat::advance_timelines(*field.level);
     field.refill();
     plat::release_deferred();
-    state.ResumeTiming();
   }
   state.counters["live_effects"] = static_cast<double>(field.live());
 }
-BENCHMARK(BM_FieldFrame_TowerEffects)->Arg(100)->Arg(200)->Arg(400);
+BENCHMARK(BM_FieldFrame_TowerEffects)->Arg(100)->Arg(200)->Arg(400)->UseManualTime();
 
 void BM_FieldFrame_TimelineAdvance(benchmark::State& state) {
   Field field(static_cast<int>(state.range(0)));
   for (auto _ : state) {
+    auto start = Clock::now();
     plat::begin_timeline_pass();
     plat::advance_timelines(*field.level);
-    state.PauseTiming();
+    state.SetIterationTime(seconds(Clock::now() - start));
     {
       plat::DispatchScope frame;
       for (auto& t : field.towers) t->run_Effects(false);
@@ -139,10 +146,9 @@ void BM_FieldFrame_TimelineAdvance(benchmark::State& state) {
     }
     field.refill();
     plat::release_deferred();
-    state.ResumeTiming();
   }
   state.counters["live_effects"] = static_cast<double>(field.live());
 }
-BENCHMARK(BM_FieldFrame_TimelineAdvance)->Arg(100)->Arg(200)->Arg(400);
+BENCHMARK(BM_FieldFrame_TimelineAdvance)->Arg(100)->Arg(200)->Arg(400)->UseManualTime();
 
 }  // namespace

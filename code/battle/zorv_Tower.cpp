@@ -37,27 +37,27 @@ bool zorv_Tower::run() {
 }
 
 void zorv_Tower::checkEnemy(const std::vector<std::shared_ptr<zorv>>& enemies) {
-  // Taken out of the member while in use, so a move that comes back here gets its own list.
-  std::vector<std::shared_ptr<zorv>> candidates = std::move(candidates_);
-  candidates.assign(enemies.begin(), enemies.end());
-  auto done = [&] {
-    candidates.clear();
-    candidates_ = std::move(candidates);
-  };
-
   std::shared_ptr<attack> move = myAttack;
-  if (!move || currentCoolDown != 0 || disabled) return done();
+  if (!move || currentCoolDown != 0 || disabled) return;
   const bool single = move->single_Target();
 
   if (move->onSelf) {
     add_Effect(move->get_My_Attack_Animation());
     move->do_Attack(nullptr);
     currentCoolDown = coolDown;
-    return done();
+    return;
   }
 
+  // Taken out of the member while in use, so a move that comes back here gets its own list.
+  std::vector<std::shared_ptr<zorv>> candidates = std::move(candidates_);
+  candidates.clear();
+  auto done = [&] {
+    candidates.clear();
+    candidates_ = std::move(candidates);
+  };
+
   const effect_Kind kind = move->one_Per_Target();
-  get_Near_Targets(candidates);
+  add_Near_Targets(enemies, candidates);
   filter(candidates);
 
   std::shared_ptr<zorv> last, me;
@@ -81,17 +81,34 @@ void zorv_Tower::checkEnemy(const std::vector<std::shared_ptr<zorv>>& enemies) {
   done();
 }
 
-void zorv_Tower::get_Near_Targets(std::vector<std::shared_ptr<zorv>>& candidates) {
+bool zorv_Tower::reach_Range(const plat::BoundsBatch& batch, plat::Rect& range) {
   if (!yourRange) {
     if (!warnedNoRange_) plat::log("zorv_Tower: a tower without a range clip reaches nobody");
     warnedNoRange_ = true;
+    return false;
+  }
+  range = batch.stage_bounds(*yourRange);
+  return true;
+}
+
+void zorv_Tower::get_Near_Targets(std::vector<std::shared_ptr<zorv>>& candidates) {
+  const plat::BoundsBatch batch;
+  plat::Rect range;
+  if (!reach_Range(batch, range)) {
     candidates.clear();
     return;
   }
-  const plat::Rect range = yourRange->stage_bounds();
-  std::erase_if(candidates, [&](const std::shared_ptr<zorv>& c) {
-    return !c || !c->gfx || !range.intersects(c->gfx->stage_bounds());
-  });
+  std::erase_if(candidates, [&](const std::shared_ptr<zorv>& c) { return !in_Range(batch, range, c.get()); });
+}
+
+// The same choice as get_Near_Targets over a copy of the list, copying only those in range.
+void zorv_Tower::add_Near_Targets(const std::vector<std::shared_ptr<zorv>>& enemies,
+                                  std::vector<std::shared_ptr<zorv>>& candidates) {
+  const plat::BoundsBatch batch;
+  plat::Rect range;
+  if (!reach_Range(batch, range)) return;
+  for (const auto& c : enemies)
+    if (in_Range(batch, range, c.get())) candidates.push_back(c);
 }
 
 namespace {

@@ -57,6 +57,12 @@ class zorv_Tower : public zorv {
   void stop_Drag();
 
  private:
+  // The range clip's stage bounds; false (one debug line the first time) without one.
+  bool reach_Range(const plat::BoundsBatch& batch, plat::Rect& range);
+  static bool in_Range(const plat::BoundsBatch& batch, const plat::Rect& range, const zorv* c) {
+    return c && c->gfx && range.intersects(batch.stage_bounds(*c->gfx));
+  }
+  void add_Near_Targets(const std::vector<std::shared_ptr<zorv>>& enemies, std::vector<std::shared_ptr<zorv>>& candidates);
   // The candidate list of checkEnemy, kept between frames so a frame allocates nothing.
   std::vector<std::shared_ptr<zorv>> candidates_;
   bool warnedNoRange_ = false;

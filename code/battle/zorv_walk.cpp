@@ -162,24 +162,31 @@ void zorv::check_Candy(const std::vector<std::shared_ptr<candy>>& candies) {
     return;
   }
   if (myCandy) return;
-  bool measured = false;
-  plat::Rect me;
-  for (const auto& c : candies) {
-    if (!c || c->taken || c->captured || !c->gfx) continue;
-    if (!measured) {
-      me = stage_bounds();
-      measured = true;
+  std::shared_ptr<candy> c;
+  {
+    // Only asked until one is found: nothing moves meanwhile.
+    const plat::BoundsBatch batch;
+    bool measured = false;
+    plat::Rect me;
+    for (const auto& free : candies) {
+      if (!free || free->taken || free->captured || !free->gfx) continue;
+      if (!measured) {
+        me = batch.stage_bounds(*this);
+        measured = true;
+      }
+      if (!me.intersects(batch.stage_bounds(*free->gfx))) continue;
+      c = free;
+      break;
     }
-    if (!me.intersects(c->gfx->stage_bounds())) continue;
-    myCandy = c;
-    c->taken = true;
-    c->captured = false;
-    c->gfx->x = 0;
-    c->gfx->y = 0;
-    add_child(c->gfx);
-    if (!myProfile || !myProfile->freeRoam) turnAround(true);
-    return;
   }
+  if (!c) return;
+  myCandy = c;
+  c->taken = true;
+  c->captured = false;
+  c->gfx->x = 0;
+  c->gfx->y = 0;
+  add_child(c->gfx);
+  if (!myProfile || !myProfile->freeRoam) turnAround(true);
 }
 
 void zorv::return_Candy() {

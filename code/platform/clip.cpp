@@ -79,11 +79,15 @@ std::string Clip::frame_label(int frame) const {
 
 int Clip::frame_of_label(std::string_view label) const { return def_->frame_of_label(label); }
 
-const Look* Clip::look() const { return def_->look_at(frame_); }
-
-Rect Clip::own_bounds() const {
-  if (const Look* l = look(); l && !l->shapes.empty()) return l->bounds();
-  return def_->hit_box ? *def_->hit_box : Rect{};
+void Clip::refresh_look() const {
+  const Look* l = def_->look_at(frame_);
+  // Frames of one look range share their bounds.
+  if (l != look_ || look_frame_ == 0) {
+    if (l && !l->shapes.empty()) own_bounds_ = l->bounds();
+    else own_bounds_ = def_->hit_box ? *def_->hit_box : Rect{};
+  }
+  look_ = l;
+  look_frame_ = frame_;
 }
 
 bool Clip::own_hit(Point local) const {
@@ -132,8 +136,11 @@ void Clip::enter(int frame, int depth) {
   frame_ = frame;
   stamp_ = g_pass;
   sync_children();
+  auto authored = def_->actions.find(frame);
+  auto coded = code_actions_.find(frame);
+  if (authored == def_->actions.end() && coded == code_actions_.end()) return;
   auto self = weak_from_this().lock();  // an action may drop the clip
-  if (auto it = def_->actions.find(frame); it != def_->actions.end()) {
+  if (auto it = authored; it != def_->actions.end()) {
     const FrameAction& a = it->second;
     if (a.kind == FrameAction::Kind::stop) {
       playing_ = false;
@@ -192,24 +199,25 @@ void Clip::sync_children() {
   const auto& defs = def_->children;
   int total = total_frames();
   for (size_t i = 0; i < defs.size(); ++i) {
-    auto current = timeline_children_[i].lock();
-    bool present = current && current->parent() == this;
+    TimelineChild& current = timeline_children_[i];
+    bool present = current.here(this);
     bool wanted = defs[i].in_frame(frame_, total);
     if (wanted && !present) {
       size_t at = 0;
       for (size_t j = i; j-- > 0;) {
-        auto before = timeline_children_[j].lock();
-        if (before && before->parent() == this) {
-          at = static_cast<size_t>(index_of(before.get())) + 1;
+        const TimelineChild& before = timeline_children_[j];
+        if (before.here(this)) {
+          at = static_cast<size_t>(index_of(before.object)) + 1;
           break;
         }
       }
       auto made = make_child(defs[i]);
-      timeline_children_[i] = made;
+      current = {made, made.get()};
       add_child_at(made, at);
     } else if (!wanted && present) {
-      remove_child(current.get());
-      timeline_children_[i].reset();
+      DisplayPtr leaving = current.watch.lock();
+      current = {};
+      remove_child(leaving.get());
     }
   }
 }
@@ -218,19 +226,18 @@ namespace {
 
 void advance_tree(DisplayObject& node, uint64_t pass, std::vector<DisplayPtr>& scratch) {
   if (node.frozen) return;
-  if (auto* clip = dynamic_cast<Clip*>(&node)) {
-    DisplayObject* parent = node.parent();
-    clip->advance(pass);
-    // Its own action took it off its parent or froze it: its children stay as they are.
-    if (node.parent() != parent || node.frozen) return;
-  }
+  DisplayObject* parent = node.parent();
+  node.advance(pass);
+  // Its own action took it off its parent or froze it: its children stay as they are.
+  if (node.parent() != parent || node.frozen) return;
   if (node.num_children() == 0) return;
-  // Walk a snapshot: actions may add or remove children while we walk.
+  // Walk a snapshot: actions may add or remove children while we walk. The snapshot holds
+  // them; deeper walks only add to it behind this one's part and take their own part off.
   size_t base = scratch.size();
   scratch.insert(scratch.end(), node.children().begin(), node.children().end());
   size_t end = scratch.size();
   for (size_t i = base; i < end; ++i) {
-    DisplayPtr c = scratch[i];
+    DisplayObject* c = scratch[i].get();
     if (c->parent() == &node) advance_tree(*c, pass, scratch);
   }
   scratch.resize(base);

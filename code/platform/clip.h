@@ -48,17 +48,24 @@ class Clip : public DisplayObject {
   // setting it again replaces it, so the same action never runs twice; nullptr clears it.
   void set_frame_action(int frame, std::function<void()> action);
 
-  const Look* look() const override;
+  const Look* look() const override {
+    if (look_frame_ != frame_) refresh_look();
+    return look_;
+  }
 
   // One step of the timeline; called by advance_timelines, once per tick.
-  void advance(uint64_t pass);
+  void advance(uint64_t pass) override;
   uint64_t stamp() const { return stamp_; }
 
  protected:
-  Rect own_bounds() const override;
+  Rect own_bounds() const override {
+    if (look_frame_ != frame_) refresh_look();
+    return own_bounds_;
+  }
   bool own_hit(Point local) const override;
 
  private:
+  void refresh_look() const;
   bool go(int frame, bool play, std::string_view what);
   void enter(int frame, int depth);
   void sync_children();
@@ -66,10 +73,22 @@ class Clip : public DisplayObject {
 
   std::shared_ptr<const ClipDef> def_;
   int frame_ = 1;
+  // The frame's look and bounds as last asked for; the definition never changes, so the
+  // frame number alone tells whether they still hold.
+  mutable int look_frame_ = 0;
+  mutable const Look* look_ = nullptr;
+  mutable Rect own_bounds_;
   bool playing_ = true;
   uint64_t stamp_ = 0;
   std::map<int, std::function<void()>> code_actions_;
-  std::vector<std::weak_ptr<DisplayObject>> timeline_children_;  // by index of def_->children
+  // By index of def_->children: the instance made for it, watched, with its address for the
+  // presence test of every frame (valid while the watch has not expired).
+  struct TimelineChild {
+    std::weak_ptr<DisplayObject> watch;
+    DisplayObject* object = nullptr;
+    bool here(const DisplayObject* parent) const { return object && !watch.expired() && object->parent() == parent; }
+  };
+  std::vector<TimelineChild> timeline_children_;
 };
 
 // Opens the timeline pass of a tick; the hosts call it before anything else of the tick

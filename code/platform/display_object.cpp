@@ -102,23 +102,37 @@ DisplayObject* DisplayObject::root() {
 
 namespace {
 uint64_t next_stage_stamp = 0;
+uint64_t next_batch_token = 0;
 }
 
-const Matrix& DisplayObject::cached_stage_matrix(uint64_t& stamp) const {
-  uint64_t parent_stamp = 0;
-  const Matrix* outer = parent_ ? &parent_->cached_stage_matrix(parent_stamp) : nullptr;
-  StageCache& c = cache_;
-  if (c.stamp == 0 || c.parent != parent_ || c.parent_stamp != parent_stamp || c.x != x || c.y != y ||
-      c.sx != scale_x || c.sy != scale_y || c.rotation != rotation) {
-    Matrix local = local_matrix();
-    c.stage = outer ? *outer * local : local;
-    c.x = x, c.y = y, c.sx = scale_x, c.sy = scale_y, c.rotation = rotation;
-    c.parent = parent_;
-    c.parent_stamp = parent_stamp;
-    c.stamp = ++next_stage_stamp;
+const Matrix& DisplayObject::cached_stage_matrix(uint64_t& stamp, uint64_t batch) const {
+  uint64_t above = 0;
+  const Matrix* outer = nullptr;
+  if (parent_) {
+    const StageCache& pc = parent_->cache_;
+    if (batch && pc.checked_in == batch) {
+      above = pc.stamp;
+      outer = &pc.stage;
+    } else {
+      outer = &parent_->cached_stage_matrix(above, batch);
+    }
   }
+  StageCache& c = cache_;
+  if (c.stamp == 0 || !c.same_as(*this, above)) [[unlikely]]
+    restage(outer, above);
+  c.checked_in = batch;
   stamp = c.stamp;
   return c.stage;
+}
+
+void DisplayObject::restage(const Matrix* outer, uint64_t above) const {
+  StageCache& c = cache_;
+  Matrix local = local_matrix();
+  c.stage = outer ? *outer * local : local;
+  c.x = x, c.y = y, c.sx = scale_x, c.sy = scale_y, c.rotation = rotation;
+  c.parent = parent_;
+  c.parent_stamp = above;
+  c.stamp = ++next_stage_stamp;
 }
 
 Matrix DisplayObject::stage_matrix() const {
@@ -155,7 +169,28 @@ Rect DisplayObject::bounds_in(const DisplayObject* space) const {
   return r;
 }
 
-Rect DisplayObject::stage_bounds() const { return bounds_in(nullptr); }
+Rect DisplayObject::stage_bounds() const { return stage_bounds_checked(0); }
+
+Rect DisplayObject::stage_bounds_checked(uint64_t batch) const {
+  uint64_t stamp = 0;
+  const Matrix& to = cached_stage_matrix(stamp, batch);
+  if (!children_.empty()) {
+    Rect r;
+    subtree_bounds(to, r);
+    return r;
+  }
+  // A leaf asked again with the same stage matrix (the same stamp) and the same look.
+  const Rect own = own_bounds();
+  LeafBounds& m = leaf_;
+  auto b = [](double v) { return std::bit_cast<uint64_t>(v); };
+  if (m.stamp != stamp || ((b(m.own.x) ^ b(own.x)) | (b(m.own.y) ^ b(own.y)) | (b(m.own.w) ^ b(own.w)) |
+                           (b(m.own.h) ^ b(own.h))) != 0) {
+    m.stage = Rect{}.united(to.map(own));
+    m.own = own;
+    m.stamp = stamp;
+  }
+  return m.stage;
+}
 
 Rect DisplayObject::stage_bounds_in_parent() const {
   Rect r;
@@ -205,5 +240,9 @@ DisplayObject* DisplayObject::pick_inner(Point p, bool& touched) {
   }
   return nullptr;
 }
+
+BoundsBatch::BoundsBatch() : token_(++next_batch_token) {}
+
+Rect BoundsBatch::stage_bounds(const DisplayObject& object) const { return object.stage_bounds_checked(token_); }
 
 }  // namespace plat

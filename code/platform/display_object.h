@@ -1,5 +1,6 @@
 #pragma once
 // A node of the display tree: transform, colour, visibility and children in z order.
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -98,6 +99,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // The deepest visible, enabled object under a stage point, or none.
   DisplayObject* pick(Point stage_point);
 
+  // One step of the timeline, for an object that has one (a clip); advance_timelines calls it.
+  virtual void advance(uint64_t pass) {}
+
  protected:
   virtual bool own_hit(Point local) const;
 
@@ -114,12 +118,49 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     const DisplayObject* parent = nullptr;
     uint64_t parent_stamp = 0;
     uint64_t stamp = 0;  // 0: never computed
+    uint64_t checked_in = 0;  // the bounds batch that last checked it
     Matrix stage;
+    // Bit for bit, so the test is a few integer operations; a zero of the other sign only
+    // costs a recomputation.
+    bool same_as(const DisplayObject& o, uint64_t above) const {
+      auto b = [](double v) { return std::bit_cast<uint64_t>(v); };
+      return ((b(x) ^ b(o.x)) | (b(y) ^ b(o.y)) | (b(sx) ^ b(o.scale_x)) | (b(sy) ^ b(o.scale_y)) |
+              (b(rotation) ^ b(o.rotation)) | (parent_stamp ^ above) |
+              (reinterpret_cast<uintptr_t>(parent) ^ reinterpret_cast<uintptr_t>(o.parent_))) == 0;
+    }
   };
-  const Matrix& cached_stage_matrix(uint64_t& stamp) const;
+  // The stage bounds of the last question, for a leaf: good while its stage matrix (the
+  // stamp) and own bounds are the same.
+  struct LeafBounds {
+    uint64_t stamp = 0;
+    Rect own, stage;
+  };
+  mutable LeafBounds leaf_;
+  Rect stage_bounds_checked(uint64_t batch) const;
+  // With a batch token, an ancestor already checked in that batch is taken as it stands.
+  const Matrix& cached_stage_matrix(uint64_t& stamp, uint64_t batch = 0) const;
+  // Out of line: the check above is the common case and stays small.
+  [[gnu::noinline]] void restage(const Matrix* outer, uint64_t above) const;
+  friend class BoundsBatch;
   mutable StageCache cache_;
   DisplayObject* parent_ = nullptr;
   std::vector<DisplayPtr> children_;
+};
+
+// Bounds asked many times over while nothing in the tree changes, such as one range against
+// every enemy: the ancestors that the objects asked share are checked once per batch, not
+// once per question. Nothing may move, reparent or change frame while a batch is open, so
+// open one around a loop that only asks.
+class BoundsBatch {
+ public:
+  BoundsBatch();
+  BoundsBatch(const BoundsBatch&) = delete;
+  BoundsBatch& operator=(const BoundsBatch&) = delete;
+  // The same answer as object.stage_bounds().
+  Rect stage_bounds(const DisplayObject& object) const;
+
+ private:
+  uint64_t token_;
 };
 
 }  // namespace plat

@@ -58,6 +58,18 @@ struct Matrix {
   // Axis-aligned bounds of a transformed rectangle.
   Rect map(const Rect& r) const {
     if (r.empty()) return {};
+    // Without rotation or skew the corners pair up: two products per axis instead of eight.
+    // With finite corners (their sum is finite only then) the terms left out are zeros, so
+    // the answer is the one the four corners give.
+    if (b == 0 && c == 0 && std::isfinite((r.x + r.y) + (r.right() + r.bottom()))) {
+      double x0 = a * r.x + tx, x1 = a * r.right() + tx;
+      double y0 = d * r.y + ty, y1 = d * r.bottom() + ty;
+      double l = std::min(x0, x1), t = std::min(y0, y1);
+      return {l, t, std::max(x0, x1) - l, std::max(y0, y1) - t};
+    }
+    return map_corners(r);
+  }
+  [[gnu::noinline]] Rect map_corners(const Rect& r) const {
     Point p[4] = {apply({r.x, r.y}), apply({r.right(), r.y}), apply({r.x, r.bottom()}), apply({r.right(), r.bottom()})};
     double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
     for (auto& q : p) {

@@ -25,12 +25,18 @@ void keep_alive(std::shared_ptr<void> obj) {
 }
 
 void release_deferred() {
+  // The two lists trade places and keep their storage, so parking in a steady frame
+  // allocates nothing. A release asked for from a destructor during this one is this one's.
+  static std::vector<std::shared_ptr<void>> batch;
+  static bool releasing = false;
+  if (releasing) return;
+  releasing = true;
   // Releasing may park more (a destructor dropping its own children): loop until empty.
   while (!parked().empty()) {
-    auto batch = std::move(parked());
-    parked().clear();
+    batch.swap(parked());
     batch.clear();
   }
+  releasing = false;
 }
 
 bool in_dispatch() { return g_depth > 0; }

@@ -110,6 +110,63 @@ TEST_F(Walk, ALoweredAttackDropsTheCandyWhereItStandsAndTakesNoneWhileLowered) {
   EXPECT_EQ(other->myCandy, nullptr);
 }
 
+// An effect that lays a candy under its host in its first step, then ends.
+class lay_Candy : public effects {
+ public:
+  lay_Candy(const std::shared_ptr<zorv>& host, std::shared_ptr<candy> c) : effects(host), what(std::move(c)) {}
+  void init() override {}
+  void run() override {
+    if (auto h = host()) {
+      what->gfx->x = h->x;
+      what->gfx->y = h->y;
+    }
+    remove_Me();
+  }
+  void remove_Me() override {
+    if (auto h = host()) h->remove_Effect(this);
+  }
+  std::shared_ptr<candy> what;
+};
+
+// Candies are measured afresh whenever a creature looks for one: a candy that lands under a
+// walker during the frame, after a creature ahead of it in the list looked at it where it lay
+// before, is taken by the walker in that very frame.
+TEST_F(Walk, ACandyThatLandsUnderAWalkerDuringTheFrameIsTakenInThatFrame) {
+  struct Case {
+    const char* what;
+    bool dropped;  // by a carrier ahead of the walker; else laid by the walker's own effect
+  } cases[] = {{"laid by the walker's effect", false}, {"dropped by a carrier", true}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    build_Level();
+    auto c = level_->candyList[0];
+    std::shared_ptr<zorv> ahead;
+    if (k.dropped) {
+      c->gfx->x = 200;
+      c->gfx->y = 200;
+      ahead = send();
+      ASSERT_TRUE(host_.run_until(40, [&] { return ahead->myCandy != nullptr; }));
+    } else {
+      ahead = send(nullptr, "1");  // standing still on its broken path, far from the candy
+    }
+    auto rec = record();
+    rec->runAway = false;
+    auto walker = send(rec);
+    host_.ticks(3);
+    ASSERT_EQ(walker->myCandy, nullptr);
+    if (k.dropped) {
+      walker->x = ahead->x;
+      walker->y = ahead->y;
+      ahead->myProfile->mod_Attack = 0.5;
+    } else {
+      walker->add_Effect(make_effect<lay_Candy>(walker, c));
+    }
+    host_.tick();
+    EXPECT_EQ(walker->myCandy, c);
+    EXPECT_EQ(ahead->myCandy, nullptr);
+  }
+}
+
 TEST_F(Walk, BrokenPathsLeaveTheCreatureStandingAndListed) {
   struct Case {
     const char* path;

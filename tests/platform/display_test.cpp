@@ -20,7 +20,10 @@ class DisplayTest : public ::testing::Test {
     load_manifest(R"({ "clips": {
       "box":  { "look": { "shapes": [ { "shape": "rect", "x": 0, "y": 0, "w": 100, "h": 50, "fill": "#ff0000" } ] } },
       "disc": { "look": { "shapes": [ { "shape": "circle", "cx": 0, "cy": 0, "r": 50, "fill": "#00ff00" } ] } },
-      "button": { "children": [ { "name": "face", "clip": "box" }, { "name": "label", "clip": "box", "scale": 0.5 } ] }
+      "button": { "children": [ { "name": "face", "clip": "box" }, { "name": "label", "clip": "box", "scale": 0.5 } ] },
+      "grower": { "frames": 3, "actions": { "1": "stop" }, "looks": [
+        { "from": 1, "to": 2, "shapes": [ { "shape": "rect", "x": 0, "y": 0, "w": 10, "h": 10, "fill": "#ffffff" } ] },
+        { "from": 3, "to": 3, "shapes": [ { "shape": "rect", "x": 0, "y": 0, "w": 20, "h": 30, "fill": "#ffffff" } ] } ] }
     } })");
   }
   plat::ClipPtr make(const char* n) { return plat::assets().make_clip(n); }
@@ -110,6 +113,48 @@ TEST_F(DisplayTest, StagePositionsFollowEveryChangeAboveTheObject) {
     EXPECT_NEAR(p.x, s.want.x, 1e-9) << s.what;
     EXPECT_NEAR(p.y, s.want.y, 1e-9) << s.what;
     EXPECT_TRUE(leaf->hit_test_point(at())) << s.what;
+  }
+}
+
+// Bounds are kept between questions and batches trust what they checked: every change in or
+// above an object shows in the next answer, asked alone or in a batch opened after it.
+TEST_F(DisplayTest, StageBoundsFollowEveryChangeInAndAboveTheObject) {
+  auto top = make("box"), mid = make("box"), other = make("box");
+  auto leaf = plat::assets().make_clip("grower");
+  auto child = make("box");
+  top->add_child(mid);
+  mid->add_child(leaf);
+  top->add_child(other);
+  leaf->x = 5;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    plat::Rect want;
+  };
+  const std::vector<Step> steps = {
+      {"as built", [] {}, {5, 0, 10, 10}},
+      {"asked again", [] {}, {5, 0, 10, 10}},
+      {"moved", [&] { leaf->y = 3; }, {5, 3, 10, 10}},
+      {"the top moved", [&] { top->x = 100; }, {105, 3, 10, 10}},
+      {"the middle scaled", [&] { mid->scale_y = 2; }, {105, 6, 10, 20}},
+      {"a frame of the same look", [&] { leaf->goto_and_stop(2); }, {105, 6, 10, 20}},
+      {"a frame of another look", [&] { leaf->goto_and_stop(3); }, {105, 6, 20, 60}},
+      {"a child added", [&] { child->x = 50, leaf->add_child(child); }, {105, 6, 150, 100}},
+      {"the child moved", [&] { child->x = 0; }, {105, 6, 100, 100}},
+      {"the child taken off", [&] { leaf->remove_child(child.get()); }, {105, 6, 20, 60}},
+      {"moved to another parent", [&] { other->y = 7, other->add_child(leaf); }, {105, 10, 20, 30}},
+      {"the old parent moved", [&] { mid->x = 1000; }, {105, 10, 20, 30}},
+  };
+  auto same = [](const plat::Rect& r, const plat::Rect& want) {
+    return r.x == want.x && r.y == want.y && r.w == want.w && r.h == want.h;
+  };
+  for (const auto& s : steps) {
+    s.change();
+    EXPECT_TRUE(same(leaf->stage_bounds(), s.want)) << s.what;
+    const plat::BoundsBatch batch;
+    EXPECT_TRUE(same(batch.stage_bounds(*other), other->stage_bounds())) << s.what;
+    EXPECT_TRUE(same(batch.stage_bounds(*leaf), s.want)) << s.what;
+    EXPECT_TRUE(same(batch.stage_bounds(*top), top->stage_bounds())) << s.what;
   }
 }
 
