@@ -1,5 +1,6 @@
 // An enemy's walk along its path, its candy and its frame.
 #include <charconv>
+#include <string_view>
 
 #include "battle/attack.h"
 #include "battle/candy.h"
@@ -107,10 +108,13 @@ void zorv::set_Next_Location() {
 
 bool zorv::check_If_Hit_Target() const {
   if (!target) return false;
-  if (dir == "left") return x <= target->x;
-  if (dir == "right") return x >= target->x;
-  if (dir == "front") return y >= target->y;
-  if (dir == "back") return y <= target->y;
+  // Compared as views of known length, which needs no library call.
+  using namespace std::string_view_literals;
+  const std::string_view facing = dir;
+  if (facing == "left"sv) return x <= target->x;
+  if (facing == "right"sv) return x >= target->x;
+  if (facing == "front"sv) return y >= target->y;
+  if (facing == "back"sv) return y <= target->y;
   return false;
 }
 

@@ -66,9 +66,10 @@ Clip::~Clip() = default;
 const std::string& Clip::asset_name() const { return def_->name; }
 int Clip::total_frames() const { return def_->total_frames; }
 
-std::string Clip::current_label() const {
+const std::string& Clip::current_label() const {
+  static const std::string none;
   auto it = def_->labels.upper_bound(frame_);
-  if (it == def_->labels.begin()) return {};
+  if (it == def_->labels.begin()) return none;
   return std::prev(it)->second;
 }
 

@@ -26,7 +26,8 @@ class Clip : public DisplayObject {
   int current_frame() const { return frame_; }
   int total_frames() const;
   // The label of the current frame, or of the nearest labelled frame before it; "" when none.
-  std::string current_label() const;
+  // The text belongs to the clip's definition, which outlives the clip.
+  const std::string& current_label() const;
   // The label of exactly this frame, or "".
   std::string frame_label(int frame) const;
   int frame_of_label(std::string_view label) const;

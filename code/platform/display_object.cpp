@@ -214,7 +214,8 @@ bool DisplayObject::hit_test_point(Point stage_point, bool shape) const {
 }
 
 bool DisplayObject::hit_test_object(const DisplayObject& other) const {
-  return stage_bounds().intersects(other.stage_bounds());
+  const BoundsBatch both;  // the two usually share most of their ancestors
+  return both.stage_bounds(*this).intersects(both.stage_bounds(other));
 }
 
 DisplayObject* DisplayObject::pick(Point stage_point) {
