@@ -794,8 +794,9 @@ std::shared_ptr<const ClipDef> Assets::def(std::string_view name) const {
 }
 
 ClipPtr Assets::make_clip(std::string_view name) {
-  // The names being built right now: one that comes round again would contain itself.
-  static std::vector<std::string> building;
+  // The names being built right now: one that comes round again would contain itself. The
+  // definitions being built hold the names' text.
+  static std::vector<std::string_view> building;
   auto d = def(name);
   bool loops = d && std::find(building.begin(), building.end(), name) != building.end();
   if (!d || loops) {
@@ -806,7 +807,7 @@ ClipPtr Assets::make_clip(std::string_view name) {
     empty->name = std::string(name);
     return empty;
   }
-  building.emplace_back(name);
+  building.push_back(d->name);
   auto clip = std::make_shared<Clip>(d);
   building.pop_back();
   return clip;
