@@ -36,6 +36,8 @@
 #include "platform/stage.h"
 #include "shell/audio_control.h"
 
+#include "bench_record.h"
+
 namespace {
 
 using F = finder_Attacks;
@@ -44,17 +46,7 @@ constexpr int kMoves[6] = {F::EARTHQUAKE, F::MAGNITUDE, F::THONKAN, F::SING, F::
 // Around the enemies' square, each within reach of all of it.
 constexpr double kSpots[6][2] = {{340, 240}, {460, 240}, {400, 180}, {400, 300}, {350, 190}, {450, 290}};
 
-std::shared_ptr<profile_zorv> record(int num, int level, int move) {
-  auto r = std::make_shared<profile_zorv>();
-  r->num = num;
-  r->level = level;
-  finder_Name_Cost::getNameAndCost(*r);
-  r->runAway = false;
-  r->move1 = move;
-  r->moveSelected = 1;
-  r->id = 1;
-  return r;
-}
+const auto record = bench_record;
 
 struct Field {
   host::Headless host{host::HostOptions{}};

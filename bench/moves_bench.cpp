@@ -44,6 +44,8 @@
 
 #include "alloc_counter.h"
 
+#include "bench_record.h"
+
 namespace {
 
 using F = finder_Attacks;
@@ -51,17 +53,7 @@ using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-std::shared_ptr<profile_zorv> record(int num, int level, int move) {
-  auto r = std::make_shared<profile_zorv>();
-  r->num = num;
-  r->level = level;
-  finder_Name_Cost::getNameAndCost(*r);
-  r->runAway = false;
-  r->move1 = move;
-  r->moveSelected = 1;
-  r->id = 1;
-  return r;
-}
+const auto record = bench_record;
 
 // Carriers by where they ride: on the target as (target, user), on the user as (user, target).
 constexpr std::string_view kOnTarget[] = {"effects_hit_tackle", "effects_hit_bite", "effects_hit_zivist",
