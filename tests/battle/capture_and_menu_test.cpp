@@ -105,20 +105,31 @@ TEST_F(Capture, TheBallLiftsAWeakenedEnemyAndReleasingItCatchesTheCreature) {
   }
 }
 
-TEST_F(Capture, TheBallCatchesNothingOverAnUnweakenedEnemyOrEmptyGround) {
-  for (bool overEnemy : {true, false}) {
-    SCOPED_TRACE(overEnemy ? "an enemy that is not weakened" : "empty ground");
+TEST_F(Capture, TheBallCatchesNothingOverAnUnweakenedEnemyAnEnemyOffTheFieldOrEmptyGround) {
+  struct Case {
+    const char* what;
+    bool weakened, offField, overEnemy;
+  } cases[] = {
+      {"an enemy that is not weakened", false, false, true},
+      // Still drawn where it stood, but it has left the field: it takes nothing.
+      {"a weakened enemy that has left the field", true, true, true},
+      {"empty ground", true, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     auto e = weakened_Enemy();
-    e->weakened = !overEnemy;
+    e->weakened = c.weakened;
+    e->offField = c.offField;
     const size_t collection = profile_->zorvList.size();
-    const plat::Point at = overEnemy ? e->local_to_stage({0, 0}) : plat::Point{300, 300};
+    const plat::Point at = c.overEnemy ? e->local_to_stage({0, 0}) : plat::Point{300, 300};
     hold_Ball_At(at);
     EXPECT_EQ(level_->currentBallDrag->current_frame(), 1);
     EXPECT_EQ(e->parent(), level_->gfx_BG.get());
+    EXPECT_EQ(level_->lastSelectedEnemy, nullptr);
     release(at);
     EXPECT_EQ(level_->currentPopup, nullptr);
     EXPECT_EQ(level_->currentBallDrag, nullptr);
-    EXPECT_TRUE(level_->is_On_Field(*e));
+    EXPECT_EQ(level_->is_On_Field(*e), !c.offField);
     EXPECT_EQ(profile_->zorvList.size(), collection);
     EXPECT_TRUE(level_->levelPlaying);
     EXPECT_TRUE(level_->gfx_UI->visible);

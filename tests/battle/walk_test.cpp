@@ -248,7 +248,7 @@ TEST_F(Walk, TheLifeBarShowsWhetherItCanBeCaught) {
     auto z = send(rec);
     EXPECT_EQ(z->lifeBar->current_frame(), k.frame);
     EXPECT_EQ(z->weakened, k.weakened);
-    EXPECT_EQ(z->life, finder_Name_Cost::calculate_HP(*rec));
+    EXPECT_EQ(z->life, 19) << "species 1 at level 5: 2 x 45 x 5 / 100 truncated to 4, + 10 + 5";
     EXPECT_EQ(z->lifeBar->y, -(z->gfx->height() / 2 + 10)) << "centred above the sprite";
     EXPECT_DOUBLE_EQ(z->lifeBar->x, -20);
   }

@@ -107,9 +107,12 @@ TEST_F(Spending, TaughtMovesComeInPagesOfTwenty) {
   open_Popup("kazulk_butt");
   auto* popup = dynamic_cast<select_popup_kazulk*>(screen_->currentPopup.get());
   ASSERT_NE(popup, nullptr);
-  std::vector<int> expected;
-  for (int m : finder_Move_Level::kazulk_Moves(*z))
-    if (m != A::PROTECT && m != A::WHIRLWIND && m != A::SWIFT && m != A::ROAR) expected.push_back(m);
+  // The whole teaching pool in its order, less the four it knows.
+  const std::vector<int> expected = {
+      A::GRORUMUX,  A::THADUK,       A::SPUTIZOV,  A::SHOMBAL,    A::MALVIRN, A::SPIBAS,   A::FAMPEM,   A::BLARUN,
+      A::RAGE,      A::FROLKISK,     A::FREMBES,   A::THUNDERBOLT, A::PSYCHIC, A::TELEPORT, A::GRARKUSK, A::METRONOME,
+      A::VEDOMUM,   A::MENVUZO,      A::FLALZOS,   A::DONVOS,     A::FLAMETHROWER, A::SANDSTORM, A::SPOLMO,
+      A::EARTHQUAKE, A::STOLOR,      A::REST,      A::FERDULI,    A::ROLLOUT, A::RUNVABOX, A::KANVUX};
   ASSERT_EQ(expected.size(), 30u);
   EXPECT_EQ(popup->moves, expected);
   EXPECT_EQ(shown_Rows(), std::vector<int>(expected.begin(), expected.begin() + 20));

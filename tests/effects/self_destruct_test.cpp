@@ -195,7 +195,7 @@ TEST_F(SelfDestruct, ATransformedTowerGoesBackWithItsOwnSpeciesMovesAndSprite) {
   EXPECT_EQ(rec->name, ownName);
   EXPECT_EQ(rec->move1, field_test::STRIKE);
   ASSERT_TRUE(tower->gfx);
-  EXPECT_EQ(tower->gfx->asset_name(), finder_Graphic::sprite_Name(1, rec->shiny));
+  EXPECT_EQ(tower->gfx->asset_name(), rec->shiny ? "zorv_s_001" : "zorv_001") << "its own sprite again";
   EXPECT_EQ(saved(), save);
 }
 

@@ -149,7 +149,11 @@ TEST_F(CurlHttpTest, FieldsArriveAsSentAndTheAnswerIsDecoded) {
   EXPECT_EQ(out.answer->get("Result"), "Success");
   EXPECT_EQ(out.answer->get("ctype"), "application/x-www-form-urlencoded");
   EXPECT_EQ(out.answer->get("date"), "1767225600000");
-  EXPECT_EQ(out.answer->get("body"), plat::encode_form(fields));
+  // The standard form encoding, written out: space as '+', the rest of what is not a letter,
+  // a digit or one of "*-._" as upper-case %XX.
+  EXPECT_EQ(out.answer->get("body"),
+            "Action=createAccount&Email=me%2B1%40x.org&Pass=p%26ss%3Dw%25rd&Info1=Trainer%7C1%7C230%7C5"
+            "&Info2=&Info2=again&name=caf%C3%A9+au+lait&Name=case+matters");
   EXPECT_EQ(plat::decode_form(*out.answer->get("body")), fields);
   EXPECT_FALSE(client.called_outside_poll);
 }

@@ -133,6 +133,7 @@ TEST_F(MysteryGiftTest, EntriesLoseTheirFirstSpaceAndTheLocalCodesActWithoutTheS
     auto p = load_slot(slot_text({{1, fnc::DINORK, 5}}));
     auto s = open_gift(p);
     const size_t before = fake_.request_count();
+    const size_t posted = http_->posted();
     enter(*s, c.typed);
     if (c.sent) {
       ASSERT_TRUE(tick_until([&] { return fake_.request_count() == before + 1 && s->page() != "wait"; }));
@@ -140,7 +141,8 @@ TEST_F(MysteryGiftTest, EntriesLoseTheirFirstSpaceAndTheLocalCodesActWithoutTheS
       EXPECT_EQ(fake_.requests().back().field("Code"), c.sent);
       EXPECT_EQ(s->myCode, c.sent);
     } else {
-      settle(0.1);
+      EXPECT_EQ(http_->posted(), posted) << "nothing may be sent";
+      ASSERT_TRUE(until_answered());
       EXPECT_EQ(fake_.request_count(), before);
     }
     EXPECT_EQ(s->page(), c.page);
@@ -262,7 +264,7 @@ TEST_F(MysteryGiftTest, RefusalsAndOddAnswersChangeNothing) {
     }
     ASSERT_TRUE(tick_until([&] { return fake_.request_count() == before + (std::string(c.action) == "use" ? 2 : 1); }));
     if (std::string(c.page) == "wait")
-      settle(0.2);
+      ASSERT_TRUE(until_answered());  // the answer was handled, and the page stays
     else
       ASSERT_TRUE(wait_for_page(*s, c.page)) << s->page();
     EXPECT_EQ(s->page(), c.page);
@@ -303,9 +305,11 @@ TEST_F(MysteryGiftTest, ALostAnswerKeepsTheCodeForTheNextClaim) {
   // A claim with no code remembered goes back to the entry page and sends nothing.
   auto fresh = open_gift(p);
   const size_t before = fake_.request_count();
+  const size_t posted = http_->posted();
   fresh->use_Code();
   EXPECT_EQ(fresh->page(), "entry");
-  settle(0.1);
+  EXPECT_EQ(http_->posted(), posted);
+  ASSERT_TRUE(until_answered());
   EXPECT_EQ(fake_.request_count(), before);
 }
 
@@ -443,7 +447,7 @@ TEST_F(MysteryGiftTest, TheTwoLinksOpenTheirSettingsAndBackLeadsToANewHub) {
   // The claim button acts only where a page holds it.
   s->myCode = "kept";
   host_.tap(700, 440);
-  settle(0.1);
+  EXPECT_EQ(http_->posted(), 0u);
   EXPECT_EQ(fake_.request_count(), 0u);
 
   s->back_Pressed();

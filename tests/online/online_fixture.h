@@ -10,6 +10,7 @@
 #include <string_view>
 #include <thread>
 
+#include "data/live_profile.h"
 #include "data/slot_strings.h"
 #include "fake_services.h"
 #include "host/backends/curl_http.h"
@@ -34,9 +35,29 @@ class stand_In_Screen : public _obj {
   stand_In_Screen(const std::shared_ptr<_obj>& parent, std::string tag) : _obj(parent) { name = std::move(tag); }
 };
 
+// The real client, counting what the game hands it: a post happens inside the call that
+// makes it, so "nothing was sent" is proved at once instead of by waiting for the server.
+class CountingHttp final : public plat::Http {
+ public:
+  plat::RequestId post_form(std::string_view url, const plat::Form& fields, plat::Reply reply) override {
+    ++posted_;
+    return real_.post_form(url, fields, std::move(reply));
+  }
+  void cancel(plat::RequestId id) override { real_.cancel(id); }
+  void poll() override { real_.poll(); }
+  size_t pending() const override { return real_.pending(); }
+  size_t posted() const { return posted_; }
+
+ private:
+  host::CurlHttp real_;
+  size_t posted_ = 0;
+};
+
 class OnlineTest : public testing_support::HostTest {
  protected:
   OnlineTest() {
+    // The live-profile marks are global; a test must not see another's.
+    forget_Live_Profiles();
     plat::set_store(store_);
     plat::set_credentials(credentials_);
     plat::set_http(http_);
@@ -57,6 +78,7 @@ class OnlineTest : public testing_support::HostTest {
     plat::release_deferred();
     game_settings::reload();
     screen_factory::clear();
+    forget_Live_Profiles();
     for (const auto& line : log_.lines())
       EXPECT_EQ(line.find(PASSWORD), std::string::npos) << "password in the log: " << line;
   }
@@ -84,9 +106,9 @@ class OnlineTest : public testing_support::HostTest {
   bool wait_for_page(const online_Screen& s, std::string_view page, double seconds = 5) {
     return tick_until([&] { return s.page() == page; }, seconds);
   }
-  // Ticks a while with nothing expected to change, long enough for a local answer.
-  void settle(double seconds = 0.3) {
-    tick_until([] { return false; }, seconds);
+  // Ticks until every request the game made has been answered and its answer handled.
+  bool until_answered(double seconds = 5) {
+    return tick_until([&] { return http_->pending() == 0; }, seconds);
   }
 
   static plat::TextField* field(const online_Screen& s, std::string_view name) {
@@ -116,7 +138,7 @@ class OnlineTest : public testing_support::HostTest {
   plat::LogCapture log_;
   std::shared_ptr<plat::MemoryStore> store_ = std::make_shared<plat::MemoryStore>();
   std::shared_ptr<plat::MemoryCredentials> credentials_ = std::make_shared<plat::MemoryCredentials>();
-  std::shared_ptr<host::CurlHttp> http_ = std::make_shared<host::CurlHttp>();
+  std::shared_ptr<CountingHttp> http_ = std::make_shared<CountingHttp>();
   std::shared_ptr<main> root_;
   int menus_made_ = 0;
 };

@@ -101,6 +101,7 @@ TEST(OnlineForm, AReportIsSentUnheardAndALoaderCancelledOnItsWayOutNeverCallsBac
 }
 
 TEST(LiveProfile, ALateGrantGoesToTheSlotsLiveCopy) {
+  forget_Live_Profiles();  // marks are global: start from none, whatever ran before
   plat::set_store(std::make_shared<plat::MemoryStore>());
   for (int n = 1; n <= 2; ++n) {
     plat::Value::Object slot;

@@ -201,10 +201,9 @@ TEST_F(ProfileImportTest, AnImportLeftWhileWaitingIsDropped) {
   std::weak_ptr<screen_Profile_Import> left = s;
   s.reset();
   fake_.release();
-  settle();
-  EXPECT_TRUE(left.expired());
+  // The held answer arrives and is handled (dropped) before the check.
+  ASSERT_TRUE(tick_until([&] { return left.expired() && http_->pending() == 0; }));
   expect_device_untouched();
-  EXPECT_EQ(http_->pending(), 0u);
 }
 
 }  // namespace

@@ -220,8 +220,7 @@ TEST_F(ProfileSaveTest, ASaveLeftWhileWaitingStillStoresTheLogin) {
   ASSERT_TRUE(tick_until([&] { return store_->has("onlineProfile"); }));
   EXPECT_EQ(stored_email(), "late@x.org");
   EXPECT_EQ(fake_.request_count(), 1u);
-  settle(0.05);
-  EXPECT_TRUE(left.expired());
+  EXPECT_TRUE(tick_until([&] { return left.expired(); }));
   EXPECT_EQ(current()->name, "screen_Profile_Menu");
 }
 

@@ -325,7 +325,7 @@ TEST_F(TradingTest, ACreatureComesBackWheneverTheTradeIsNotConfirmed) {
       ASSERT_TRUE(tick_until([&] { return p->zorvList.size() == 3; }));
     } else {
       ASSERT_TRUE(wait_for_page(*s, c.page)) << s->page();
-      settle(0.05);
+      ASSERT_TRUE(until_answered());
     }
     EXPECT_FALSE(record_stored(1));
     EXPECT_FALSE(pending_trade::waiting(1));
@@ -552,11 +552,13 @@ TEST_F(TradingTest, TheHubOpensItWithAnEmptyPartyAndBackLeadsToANewHub) {
   // Without a stored login only "must_save"; nothing is sent, the party is empty still.
   ASSERT_TRUE(forget_Stored_Login());
   p->partyList[0] = p->zorvList[0];
+  ASSERT_TRUE(until_answered());
+  const size_t posted = http_->posted(), received = fake_.request_count();
   auto bare = open_trading(p);
   EXPECT_EQ(bare->page(), "must_save");
   EXPECT_FALSE(p->partyList[0]);
-  settle(0.05);
-  EXPECT_EQ(fake_.request_count(), 0u);
+  EXPECT_EQ(http_->posted(), posted);
+  EXPECT_EQ(fake_.request_count(), received);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "edition.h"
 #include "platform/clip.h"
 #include "platform/lifetime.h"
@@ -78,7 +81,13 @@ TEST_F(MainTest, TheRealTitleFirstShowsTheDisclaimerArtAndLaterThePlainOne) {
   ASSERT_TRUE(first);
   EXPECT_FALSE(first->sawDisclamer);
   EXPECT_EQ(first->sponsor, zv_build_edition());
-  EXPECT_EQ(first->gfx_BG->asset_name(), screen_Main::art_For(false, zv_build_edition()));
+  // The first title's art for each edition the build can be made for.
+  const std::map<std::string, std::string> first_art = {{"kol", "gfx_screen_main_disclamer"},
+                                                         {"tib", "gfx_screen_main_disclamer"},
+                                                         {"rux", "gfx_screen_main_disclamer_rux"},
+                                                         {"nax", "gfx_screen_main"}};
+  ASSERT_TRUE(first_art.count(zv_build_edition())) << zv_build_edition();
+  EXPECT_EQ(first->gfx_BG->asset_name(), first_art.at(zv_build_edition()));
   auto later = std::static_pointer_cast<screen_Main>(screen_Main::make(root));
   EXPECT_TRUE(later->sawDisclamer);
   EXPECT_EQ(later->gfx_BG->asset_name(), "gfx_screen_main");
