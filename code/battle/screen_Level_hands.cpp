@@ -275,7 +275,9 @@ void screen_Level::caught_Closed() {
 void screen_Level::captured_Zorv(const std::shared_ptr<zorv>& creature) {
   if (!currentProfile || !creature || !creature->myProfile) return;
   const auto& record = creature->myProfile;
-  record->id = ++currentProfile->latestID;
+  const std::optional<int> id = currentProfile->take_New_ID("the caught creature");
+  if (!id) return;
+  record->id = *id;
   finder_Name_Cost::getNameAndCost(*record);
   currentProfile->zorvList.push_back(record);
   add_To_Party(record);

@@ -18,10 +18,15 @@ namespace {
 
 constexpr int kSlots = 3;
 
-// Slots whose trade is still waiting for the service in this run.
-std::array<bool, kSlots>& waiting_Marks() {
-  static std::array<bool, kSlots> w{};
-  return w;
+// Slots whose trade is still waiting for the service in this run, and the ticket of each
+// slot's latest trade.
+struct mark {
+  bool waiting = false;
+  unsigned ticket = 0;
+};
+std::array<mark, kSlots>& marks() {
+  static std::array<mark, kSlots> m{};
+  return m;
 }
 
 bool valid_Slot(int slot) { return slot >= 1 && slot <= kSlots; }
@@ -60,7 +65,8 @@ std::shared_ptr<profile_zorv> decode(const plat::Value& record, int slot) {
     plat::log(who + ": species " + std::to_string(rec->num) + " has no row; nothing to bring back");
     return nullptr;
   }
-  rec->level = std::clamp(to_int(record["lvl"]), 1, MAX_LEVEL);
+  // The bounds of a stored record, not the buying cap: a level-55 creature comes back at 55.
+  rec->level = std::clamp(to_int(record["lvl"]), 1, MAX_RECORD_LEVEL);
   rec->experience = std::max(0, to_int(record["exp"]));
   rec->shiny = slot_string::to_bool(record["shiny"]);
   // Moves are kept up to the first empty or unknown one, so none hides behind the count.
@@ -78,19 +84,42 @@ std::shared_ptr<profile_zorv> decode(const plat::Value& record, int slot) {
   return rec;
 }
 
-void stage(int slot, const profile_zorv& rec) {
-  if (!valid_Slot(slot)) return;
+unsigned stage(int slot, const profile_zorv& rec) {
+  if (!valid_Slot(slot)) return 0;
   plat::store().set(key(slot), encode(rec));
-  waiting_Marks()[slot - 1] = true;
+  mark& m = marks()[slot - 1];
+  m.waiting = true;
+  return ++m.ticket;
 }
 
 void unstage(int slot) {
   if (!valid_Slot(slot)) return;
   plat::store().remove(key(slot));
-  waiting_Marks()[slot - 1] = false;
+  marks()[slot - 1].waiting = false;
 }
 
-bool waiting(int slot) { return valid_Slot(slot) && waiting_Marks()[slot - 1]; }
+bool waiting(int slot) { return valid_Slot(slot) && marks()[slot - 1].waiting; }
+
+bool current(int slot, unsigned ticket) {
+  return valid_Slot(slot) && marks()[slot - 1].waiting && marks()[slot - 1].ticket == ticket;
+}
+
+void settle(int slot) {
+  if (!valid_Slot(slot)) return;
+  if (!plat::store().get(key(slot)).is_none() || waiting(slot))
+    plat::log("pending trade of slot " + std::to_string(slot) + ": the slot is replaced; the trade is settled");
+  plat::store().remove(key(slot));
+  mark& m = marks()[slot - 1];
+  m.waiting = false;
+  ++m.ticket;
+}
+
+void forget_All() {
+  for (mark& m : marks()) {
+    m.waiting = false;
+    ++m.ticket;
+  }
+}
 
 bool restore_Left_Trade(profile& p) {
   const int slot = p.myID;
@@ -104,6 +133,25 @@ bool restore_Left_Trade(profile& p) {
   }
   auto rec = decode(record, slot);
   plat::store().remove(key(slot));
+  if (rec && std::any_of(p.zorvList.begin(), p.zorvList.end(),
+                         [&](const auto& held) { return held && same_Saved_Record(*held, *rec); })) {
+    // The slot was written with the creature still in it (an import of an account saved
+    // before the trade): bringing it back would make two of it.
+    plat::log("pending trade of slot " + std::to_string(slot) + ": the creature is already in the collection; the record is dropped");
+    p.save_Profile();
+    return false;
+  }
+  if (rec && std::any_of(p.zorvList.begin(), p.zorvList.end(), [&](const auto& held) { return held && held->id == rec->id; })) {
+    // Another creature took its id meanwhile; two records must never share one.
+    const std::optional<int> id = p.take_New_ID("the returning creature");
+    if (!id) {
+      plat::log("pending trade of slot " + std::to_string(slot) + ": no id left for the returning creature; it is kept aside");
+      plat::store().set(key(slot), record);
+      return false;
+    }
+    plat::log("pending trade of slot " + std::to_string(slot) + ": id " + std::to_string(rec->id) + " is taken; the creature comes back as " + std::to_string(*id));
+    rec->id = *id;
+  }
   if (rec) {
     p.zorvList.push_back(rec);
     plat::log("pending trade of slot " + std::to_string(slot) + ": an unfinished trade was left; species " +

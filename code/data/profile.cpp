@@ -1,6 +1,7 @@
 #include "data/profile.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/finder_Name_Cost.h"
 #include "data/level_cap.h"
@@ -358,4 +359,15 @@ void profile::stage_Strings() {
 bool profile::update_Profile() {
     stage_Strings();
     return flush_or_log("storing the slot strings");
+}
+
+bool profile::has_Free_ID() const { return latestID < std::numeric_limits<int>::max(); }
+
+std::optional<int> profile::take_New_ID(const std::string& what) {
+    if (!has_Free_ID()) {
+        plat::log("profile: slot " + std::to_string(myID) + " has no id left above " + std::to_string(latestID) +
+                  "; " + what + " is refused");
+        return std::nullopt;
+    }
+    return ++latestID;
 }

@@ -29,6 +29,10 @@ public:
     int money = 50;
     // The id of the last creature in collection order; a new creature takes latestID + 1.
     int latestID = 0;
+    // Raises latestID and answers it, the id of a creature joining the collection; none
+    // (with a debug line naming `what`) when latestID is already at the top of the range.
+    std::optional<int> take_New_ID(const std::string& what);
+    bool has_Free_ID() const;
     // Six slots, an empty one holding none; memory only, never saved. Some levels put a
     // shorter list of their own here.
     std::vector<std::shared_ptr<profile_zorv>> partyList;

@@ -53,3 +53,9 @@ void profile_zorv::reset_Mod() {
     mod_Speed = 1.0;
     crit_Chance = 6.0;
 }
+
+bool same_Saved_Record(const profile_zorv& a, const profile_zorv& b) {
+    return a.id == b.id && a.num == b.num && a.level == b.level && a.experience == b.experience &&
+           a.shiny == b.shiny && a.numMoves == b.numMoves && a.move1 == b.move1 && a.move2 == b.move2 &&
+           a.move3 == b.move3 && a.move4 == b.move4;
+}

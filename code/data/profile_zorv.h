@@ -6,6 +6,11 @@
 // One creature: a collection or party entry, an enemy, a computer tower, a gift.
 // Records are shared (std::shared_ptr) and never copied between owners; the field
 // reads and writes the very record the collection holds.
+class profile_zorv;
+// Whether two records hold the same saved creature: id, species, level, experience, shiny,
+// move count and moves.
+bool same_Saved_Record(const profile_zorv& a, const profile_zorv& b);
+
 class profile_zorv {
 public:
     // Species data, refilled by finder_Name_Cost::getNameAndCost.

@@ -1,5 +1,6 @@
 #include "data/stored_login.h"
 
+#include "data/pending_trade.h"
 #include "platform/credentials.h"
 #include "platform/log.h"
 #include "platform/store.h"
@@ -88,6 +89,7 @@ bool forget_Stored_Login() {
 
 bool delete_All_Stored_Data() {
     plat::store().clear();
+    pending_trade::forget_All();
     bool ok = flush_or_log("deleting all data");
     if (!plat::credentials().remove()) {
         plat::log("login: protected store could not remove the password while deleting all data");

@@ -1,5 +1,9 @@
 #include "online/online_Screen.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/log.h"
 
 online_Screen::online_Screen(std::shared_ptr<_obj> parent, std::string who)
@@ -64,15 +68,23 @@ bool online_Screen::send_Call(std::string link, std::string action, plat::Form f
     return false;
   }
   go_To_Page(wait_page);
+  // Whatever the service sends back, the password this call carried never reaches the log.
+  std::vector<std::string> secrets;
+  for (const auto& [name, value] : fields)
+    if (name == "Pass")
+      for (std::string& form : online_form::secret_Forms(value)) secrets.push_back(std::move(form));
+  auto mask = std::make_shared<const std::vector<std::string>>(std::move(secrets));
   // The request holds the screen; the handlers reach it through that hold.
   auto* me = this;
   loader.send(
       {std::move(link), std::move(action), std::move(fields), max_answer_bytes}, self(),
-      [me](const plat::Answer& answer) {
+      [me, mask](const plat::Answer& answer) {
+        plat::LogMask masked(*mask);
         online_form::answer_Fields(answer).log_Result(me->who);
         me->received_Response(answer);
       },
-      [me](const std::string& error) {
+      [me, mask](const std::string& error) {
+        plat::LogMask masked(*mask);
         plat::log(me->who + ": no answer (" + online_form::log_Text(error) + ")");
         me->no_Internet(error);
       });

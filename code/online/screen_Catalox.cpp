@@ -201,7 +201,15 @@ void screen_Catalox::send_Login_Call(const char* action, const char* wait_page) 
 
 void screen_Catalox::init_Achievement() { send_Login_Call("checkAccount", "loading_info"); }
 
-void screen_Catalox::init_Reward_One() { send_Login_Call("get_Reward_One", "reward_get"); }
+void screen_Catalox::init_Reward_One() {
+  // The service hands the reward over once: a slot that could not take it leaves it waiting.
+  if (auto p = live_Profile_For(currentProfile); p && !p->has_Free_ID()) {
+    plat::log(who + ": slot " + std::to_string(p->myID) + " has no id left for a new creature; the reward is not asked for");
+    go_To_Page("database_error");
+    return;
+  }
+  send_Login_Call("get_Reward_One", "reward_get");
+}
 
 void screen_Catalox::received_Response(const plat::Answer& answer) {
   const online_form::answer_Fields a(answer);
@@ -257,8 +265,12 @@ void screen_Catalox::get_Shiny_Skanvol() {
   z->numMoves = 4;
   z->moveSelected = 1;
   z->shiny = true;
-  target->latestID += 1;
-  z->id = target->latestID;
+  const std::optional<int> id = target->take_New_ID("the reward creature");
+  if (!id) {
+    go_To_Page("database_error");
+    return;
+  }
+  z->id = *id;
   target->zorvList.push_back(std::move(z));
   if (!target->save_Profile()) plat::log(who + ": the reward could not be saved");
 }

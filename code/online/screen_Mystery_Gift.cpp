@@ -112,6 +112,12 @@ void screen_Mystery_Gift::use_Code() {
     go_To_Page(ENTRY_PAGE);
     return;
   }
+  // Using the code spends it: a slot that could not take a creature keeps it for later.
+  if (auto p = live_Profile_For(currentProfile); p && !p->has_Free_ID()) {
+    plat::log(who + ": slot " + std::to_string(p->myID) + " has no id left for a new creature; the code is not used");
+    go_To_Page("error_database");
+    return;
+  }
   send_Call(online_form::mystery_Gift_Link(), "use", {{"Code", myCode}});
 }
 
@@ -186,13 +192,14 @@ void screen_Mystery_Gift::get_Shiny() {
   auto p = gift_Profile();
   if (!p) return;
   // After the slot was loaded again the chosen record is a stale copy: the live profile's
-  // record of the same id takes the gift.
+  // record of the very same saved creature takes the gift. A record that merely took its id
+  // (after a trade, or from an import) is another creature and is never touched.
   std::shared_ptr<profile_zorv> target;
   if (std::find(p->zorvList.begin(), p->zorvList.end(), starterZorv) != p->zorvList.end()) {
     target = starterZorv;
   } else {
     for (const auto& rec : p->zorvList) {
-      if (rec && rec->id == starterZorv->id) {
+      if (rec && same_Saved_Record(*rec, *starterZorv)) {
         target = rec;
         break;
       }
@@ -222,6 +229,11 @@ std::shared_ptr<profile_zorv> screen_Mystery_Gift::grant(int species, int level,
                                                          bool shiny, bool prize_Flag) {
   auto p = gift_Profile();
   if (!p) return nullptr;
+  const std::optional<int> id = p->take_New_ID("the gift creature");
+  if (!id) {
+    go_To_Page("error_database");
+    return nullptr;
+  }
   auto rec = std::make_shared<profile_zorv>();
   rec->num = species;
   finder_Name_Cost::getNameAndCost(*rec);
@@ -231,7 +243,7 @@ std::shared_ptr<profile_zorv> screen_Mystery_Gift::grant(int species, int level,
   rec->numMoves = static_cast<int>(std::min<size_t>(moves.size(), 4));
   rec->moveSelected = 1;
   rec->shiny = shiny;
-  rec->id = ++p->latestID;
+  rec->id = *id;
   rec->experience = 0;
   p->zorvList.push_back(rec);
   if (prize_Flag) one_time_flags::set_Flag(p->clevel1CodeUsed, one_time_flags::CHALLENGE_1_PRIZE);

@@ -257,7 +257,8 @@ bool screen_Trading::remove_Trade_Zorvel() {
   zorvProfile = *it;
   list.erase(it);
   // The record and the save that removes the creature go in one flush.
-  pending_trade::stage(p->myID, *zorvProfile);
+  tradeTicket = pending_trade::stage(p->myID, *zorvProfile);
+  tradeSlot = p->myID;
   p->save_Profile();
   tradeProfile = p;
   return true;
@@ -344,6 +345,11 @@ void screen_Trading::init_Trade_Step_3() {
 
 void screen_Trading::finish_Trade() {
   if (!tradeProfile) return;
+  if (!pending_trade::current(tradeSlot, tradeTicket)) {
+    plat::log(who + ": slot " + std::to_string(tradeSlot) + " was replaced while the trade waited; nothing more is written");
+    tradeProfile = nullptr;
+    return;
+  }
   pending_trade::unstage(tradeProfile->myID);
   if (!plat::store().flush()) plat::log(who + ": the finished trade could not be stored yet");
   tradeProfile = nullptr;
@@ -351,7 +357,21 @@ void screen_Trading::finish_Trade() {
 
 void screen_Trading::return_Trade_Zorvel(const std::string& why) {
   if (!tradeProfile || !zorvProfile) return;
+  if (!pending_trade::current(tradeSlot, tradeTicket)) {
+    // An import settled it, or all data was deleted: the slot it left is not there to take it.
+    plat::log(who + ": " + why + "; slot " + std::to_string(tradeSlot) +
+              " was replaced or deleted while the trade waited, so the pending trade is dropped");
+    tradeProfile = nullptr;
+    return;
+  }
   auto p = live_Profile_For(tradeProfile);
+  if (!p) {
+    plat::log(who + ": " + why + "; slot " + std::to_string(tradeSlot) +
+              " is gone from the store, so the pending trade is dropped");
+    pending_trade::settle(tradeSlot);
+    tradeProfile = nullptr;
+    return;
+  }
   p->zorvList.push_back(zorvProfile);
   pending_trade::unstage(p->myID);
   p->save_Profile();
@@ -417,6 +437,13 @@ void screen_Trading::init_Insert_Security() {
     go_To_Page("previewNotFound");
     return;
   }
+  // The service hands the creature over with this call; a slot that could not take it must
+  // not use the trade up.
+  if (auto p = live_Profile_For(currentProfile); p && !p->has_Free_ID()) {
+    plat::log(who + ": slot " + std::to_string(p->myID) + " has no id left for a new creature; the trade is not taken");
+    go_To_Page("database_error");
+    return;
+  }
   send(call::security, "checkSecurity1", {{"previewCode", previewCode}, {"securityCode", securityCode}}, "wait");
 }
 
@@ -479,6 +506,11 @@ void screen_Trading::init_Security_entered(const plat::Answer& answer) {
   // An answer after leaving still lands, on the slot's live copy.
   auto p = live_Profile_For(currentProfile);
   if (!p) return;
+  const std::optional<int> id = p->take_New_ID("the received creature");
+  if (!id) {
+    go_To_Page("database_error");
+    return;
+  }
   auto rec = std::make_shared<profile_zorv>();
   rec->num = o->num;
   rec->level = o->level;
@@ -491,7 +523,7 @@ void screen_Trading::init_Security_entered(const plat::Answer& answer) {
   rec->move4 = o->moves[3];
   rec->moveSelected = 1;
   rec->numMoves = o->numMoves;
-  rec->id = ++p->latestID;
+  rec->id = *id;
   p->zorvList.push_back(rec);
   p->save_Profile();
   plat::log(who + ": species " + std::to_string(rec->num) + " level " + std::to_string(rec->level) + " arrived");

@@ -95,6 +95,9 @@ class screen_Trading : public online_Screen {
   // The profile that lost the creature to the trade in flight; the creature comes back
   // there (or to the slot's live profile) unless the codes arrive.
   std::shared_ptr<profile> tradeProfile;
+  // The slot and ticket of the trade out now: an import or a deletion ends it under us.
+  int tradeSlot = 0;
+  unsigned tradeTicket = 0;
 
   bool send(call which, const char* action, plat::Form fields, const char* wait_page);
   bool pressed_Arrow(const char* button, const plat::PointerEvent& event) const;

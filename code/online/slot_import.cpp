@@ -1,7 +1,11 @@
 #include "online/slot_import.h"
 
+#include <limits>
+#include <set>
+
 #include "data/finder_Name_Cost.h"
 #include "data/live_profile.h"
+#include "data/pending_trade.h"
 #include "data/profile.h"
 #include "data/slot_strings.h"
 #include "data/species_table.h"
@@ -33,8 +37,15 @@ bool check_object(const plat::Value& obj, int slot) {
   if (static_cast<int>(creatures.size()) != n)
     return refuse(slot,
                   "creature count " + std::to_string(n) + " with " + std::to_string(creatures.size()) + " creatures");
+  std::set<int> ids;
   for (const slot_string::creature_entry& c : creatures) {
     const std::string who = "creature " + std::to_string(c.k) + " ";
+    // Ids name creatures in trades and gifts, and every new one takes the last id + 1.
+    const int id = to_int(*c.id);
+    if (id < 0) return refuse(slot, who + "id " + std::to_string(id) + " is negative");
+    if (!ids.insert(id).second) return refuse(slot, who + "id " + std::to_string(id) + " is held twice");
+    if (id == std::numeric_limits<int>::max())
+      return refuse(slot, who + "id " + std::to_string(id) + " leaves no id for a new creature");
     const int num = to_int(*c.num);
     if (find_species_row(num) == nullptr) return refuse(slot, who + "species " + std::to_string(num) + " has no row");
     const int level = to_int(*c.lvl);
@@ -103,8 +114,10 @@ write_Result write_Checked_Slots(const checked_Slots& slots, std::string_view em
     else
       store.set(slot_string::object_key(n), slots.objects[n - 1]);
   }
-  // A late grant for a copy loaded before now goes to the imported slot, never over it.
+  // A late grant for a copy loaded before now goes to the imported slot, never over it; a
+  // trade still out on a replaced slot ends here, in the same flush.
   retire_Live_Profiles();
+  for (int n = 1; n <= 3; ++n) pending_trade::settle(n);
   if (!store.flush()) {
     plat::log("import: store flush failed; the import is not saved yet");
     return write_Result::flush_failed;

@@ -10,6 +10,22 @@ namespace plat {
 // Writes one line to the current sink (stderr, or the file named by ZORVEL_LOG).
 void log(std::string_view line);
 
+// While alive, every line logged has each of the given texts replaced by "***": set around
+// the handling of an answer to a call that carried a secret, so that a server quoting it back
+// cannot put it in the log. Empty texts are ignored; masks nest.
+class LogMask {
+ public:
+  explicit LogMask(std::vector<std::string> secrets);
+  ~LogMask();
+  LogMask(const LogMask&) = delete;
+  LogMask& operator=(const LogMask&) = delete;
+
+ private:
+  friend void log(std::string_view);
+  std::vector<std::string> secrets_;
+  LogMask* outer_;
+};
+
 // Captures every log line written while it is alive (innermost capture wins); for tests.
 class LogCapture {
  public:

@@ -48,6 +48,15 @@ plat::Form request_Fields(std::string_view action, const plat::Form& fields) {
   return out;
 }
 
+std::vector<std::string> secret_Forms(std::string_view secret) {
+  if (secret.empty()) return {};
+  const std::string encoded = plat::encode_form({{"", std::string(secret)}}).substr(1);
+  std::vector<std::string> out = {std::string(secret), encoded, log_Text(secret), log_Text(encoded)};
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
 std::string log_Text(std::string_view text) {
   static const char hex[] = "0123456789abcdef";
   std::string out;

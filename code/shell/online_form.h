@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/http.h"
 
@@ -42,6 +43,9 @@ plat::Form request_Fields(std::string_view action, const plat::Form& fields);
 // cut at 200 characters with "..." after it.
 inline constexpr size_t LOG_TEXT_LIMIT = 200;
 std::string log_Text(std::string_view text);
+// The forms a secret can take in a log line: as typed, URL-encoded as it was sent, and as
+// log_Text shows either; empty for an empty secret.
+std::vector<std::string> secret_Forms(std::string_view secret);
 
 // An answer as the screens read it.
 class answer_Fields {

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace online_testing {
 
@@ -23,6 +26,7 @@ struct FakeServices::Impl {
   httplib::Server server;
   std::thread thread;
   int port = 0;
+  std::string state_file;
 
   mutable std::mutex mu;
   std::condition_variable cv;
@@ -149,6 +153,55 @@ struct FakeServices::Impl {
     return {{"Result", "Failure"}, {"Reason", "UnknownAction"}};
   }
 
+  // The state as the program keeps it between runs; under `mu`.
+  void save_state() const {
+    if (state_file.empty()) return;
+    nlohmann::json j;
+    for (const auto& [email, a] : accounts)
+      j["accounts"][email] = {{"pass", a.pass}, {"info", a.info}, {"ach1", a.ach1}, {"reward", a.reward}};
+    for (const auto& [code, c] : codes) j["codes"][code] = {{"type", c.type}, {"use", c.use_reason}, {"used", c.used}};
+    for (const auto& [preview, t] : trades) j["trades"][preview] = {{"security", t.security}, {"zorv", t.zorv}};
+    j["next_trade"] = next_trade;
+    const std::string tmp = state_file + ".tmp";
+    {
+      std::ofstream out(tmp, std::ios::trunc);
+      out << j.dump(1);
+      if (!out) return;
+    }
+    std::rename(tmp.c_str(), state_file.c_str());
+  }
+  void load_state() {
+    std::ifstream in(state_file);
+    if (!in) return;
+    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (!j.is_object()) return;
+    static const nlohmann::json none = nlohmann::json::object();
+    auto section = [&](const char* name) -> const nlohmann::json& {
+      auto it = j.find(name);
+      return it != j.end() && it->is_object() ? *it : none;
+    };
+    try {
+      for (auto it = section("accounts").begin(); it != section("accounts").end(); ++it) {
+        const nlohmann::json& a = it.value();
+        accounts[it.key()] = Account{a.at("pass"), a.at("info"), a.at("ach1"), a.at("reward")};
+      }
+      for (auto it = section("codes").begin(); it != section("codes").end(); ++it) {
+        const nlohmann::json& c = it.value();
+        codes[it.key()] = Code{c.at("type"), c.at("use"), c.at("used")};
+      }
+      for (auto it = section("trades").begin(); it != section("trades").end(); ++it) {
+        const nlohmann::json& t = it.value();
+        trades[it.key()] = Trade{t.at("security"), t.at("zorv")};
+      }
+      next_trade = j.value("next_trade", 1);
+    } catch (const nlohmann::json::exception&) {
+      // A damaged state file starts the services afresh rather than half-read.
+      accounts.clear();
+      codes.clear();
+      trades.clear();
+    }
+  }
+
   void handle(const std::string& path, const httplib::Request& req, httplib::Response& res) {
     Captured c;
     c.path = path;
@@ -158,6 +211,7 @@ struct FakeServices::Impl {
     std::unique_lock<std::mutex> lock(mu);
     captured.push_back(c);
     plat::Form answer = path == ZORV ? zorv(c) : path == TRADING ? trading(c) : achieve(c);
+    save_state();
     Knob knob;
     if (auto k = knobs.find(path + " " + c.action()); k != knobs.end()) knob = k->second;
     if (knob.hold) {
@@ -189,14 +243,24 @@ struct FakeServices::Impl {
   }
 };
 
-FakeServices::FakeServices() : impl_(std::make_unique<Impl>()) {
+FakeServices::FakeServices(int port, std::string state_file) : impl_(std::make_unique<Impl>()) {
   Impl& m = *impl_;
+  m.state_file = std::move(state_file);
+  if (!m.state_file.empty()) m.load_state();
   for (const char* path : {ZORV, TRADING, ACHIEVE}) {
     std::string p = path;
     m.server.Post(p, [this, p](const httplib::Request& req, httplib::Response& res) { impl_->handle(p, req, res); });
   }
   m.server.set_payload_max_length(8 * 1024 * 1024);
-  m.port = m.server.bind_to_any_port("127.0.0.1");
+  // Loopback only: this stands in for the services in tests and trials, never for players.
+  if (port > 0)
+    m.port = m.server.bind_to_port("127.0.0.1", port) ? port : -1;
+  else
+    m.port = m.server.bind_to_any_port("127.0.0.1");
+  if (m.port <= 0) {
+    m.port = 0;
+    return;
+  }
   m.thread = std::thread([this] { impl_->server.listen_after_bind(); });
   while (!m.server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
@@ -208,8 +272,10 @@ FakeServices::~FakeServices() {
   }
   impl_->cv.notify_all();
   impl_->server.stop();
-  impl_->thread.join();
+  if (impl_->thread.joinable()) impl_->thread.join();
 }
+
+int FakeServices::port() const { return impl_->port; }
 
 std::string FakeServices::server() const { return "http://127.0.0.1:" + std::to_string(impl_->port); }
 
@@ -247,6 +313,11 @@ void FakeServices::set_achievements(const std::string& email, const std::string&
 void FakeServices::add_code(const std::string& code, const std::string& type, const std::string& use_reason) {
   std::lock_guard<std::mutex> lock(impl_->mu);
   impl_->codes[code] = {type, use_reason, false};
+}
+
+bool FakeServices::has_code(const std::string& code) const {
+  std::lock_guard<std::mutex> lock(impl_->mu);
+  return impl_->codes.count(code) > 0;
 }
 
 void FakeServices::add_trade(const std::string& preview, Trade trade) {

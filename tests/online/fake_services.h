@@ -56,11 +56,15 @@ struct Trade {
 
 class FakeServices {
  public:
-  FakeServices();
+  // On 127.0.0.1, at `port` (0: one the system hands out). With a state file, the accounts,
+  // codes and trades are read from it at start and written back after every request.
+  explicit FakeServices(int port = 0, std::string state_file = {});
   ~FakeServices();
   FakeServices(const FakeServices&) = delete;
   FakeServices& operator=(const FakeServices&) = delete;
 
+  // The port it listens on; 0 when it could not bind.
+  int port() const;
   // "http://127.0.0.1:PORT", the value of the server setting.
   std::string server() const;
   // A loopback address nobody listens on.
@@ -72,6 +76,7 @@ class FakeServices {
   void set_achievements(const std::string& email, const std::string& ach1, bool reward);
   // A gift code: what "check" answers as `Type`, and the `Reason` of its "use".
   void add_code(const std::string& code, const std::string& type, const std::string& use_reason);
+  bool has_code(const std::string& code) const;
   // A trade waiting under a preview code, as "createCode" would leave it.
   void add_trade(const std::string& preview, Trade trade);
   std::vector<Captured> requests() const;

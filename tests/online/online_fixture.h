@@ -127,11 +127,12 @@ class OnlineTest : public testing_support::HostTest {
   }
 
   // Puts a slot on the device as a loaded slot leaves it: its string and its object.
+  // (Into whichever store is in use: the memory one, or a real one a test put in its place.)
   void put_slot(int n, const std::string& text) {
-    store_->set(slot_string::string_key(n), plat::Value(text));
-    store_->set(slot_string::object_key(n), slot_string::read(text, n).object);
-    store_->set("gameVersion", plat::Value(2.5));
-    store_->flush();
+    plat::store().set(slot_string::string_key(n), plat::Value(text));
+    plat::store().set(slot_string::object_key(n), slot_string::read(text, n).object);
+    plat::store().set("gameVersion", plat::Value(2.5));
+    plat::store().flush();
   }
 
   FakeServices fake_;
