@@ -107,6 +107,9 @@ TEST_F(Level4, TheFactoryByEditionAndBand) {
     ASSERT_EQ(r->numMoves, static_cast<int>(k.moves.size()));
     for (size_t m = 0; m < k.moves.size(); ++m) EXPECT_EQ(got[m], k.moves[m]) << "move " << m + 1;
     EXPECT_EQ(r->shiny, k.shiny);
+    if (k.boss) {
+      EXPECT_DOUBLE_EQ(plat::random().next(), 0.9995) << "a boss takes no shiny draw";
+    }
     EXPECT_EQ(r->canCapture, !k.boss);
     EXPECT_EQ(r->runAway, !k.boss);
     profile_zorv plain;

@@ -42,14 +42,17 @@ class LevelRun : public LevelTest {
     return host_.frames();
   }
 
+  // What the field holds, for a run that did not end as it should.
   std::string describe() const {
     std::string d = "enemies " + std::to_string(level_->enemyList.size());
     if (level_->currentWave)
       d += ", wave " + std::to_string(level_->currentWave->currentWave) + " turn " +
            std::to_string(level_->currentWave->turn) + (level_->currentWave->finished ? " finished" : "");
     d += level_->levelPlaying ? ", playing" : ", paused";
-    if (level_->currentPopup) d += std::string(", a popup ") + typeid(*level_->currentPopup).name();
-    for (const auto& e : level_->enemyList) d += " " + std::to_string(e->myProfile->num) + "@" + std::to_string(static_cast<int>(e->x)) + "," + std::to_string(static_cast<int>(e->y));
+    if (level_->currentPopup) d += std::dynamic_pointer_cast<popups_Lost>(level_->currentPopup) ? ", lost" : ", a popup";
+    for (const auto& e : level_->enemyList)
+      d += " " + std::to_string(e->myProfile->num) + "@" + std::to_string(static_cast<int>(e->x)) + "," +
+           std::to_string(static_cast<int>(e->y));
     return d;
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A story level opened on a later visit and brought to play by the skip button, for the tests
 // of schedules, finales and factories.
+#include <algorithm>
 #include <memory>
 
 #include "level_fixture.h"
