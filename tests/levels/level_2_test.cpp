@@ -117,7 +117,9 @@ TEST_F(Level2, TheScheduleTickByTick) {
   ASSERT_TRUE(player.wait_For(60, [&] { return s->turn == 2; }));
   EXPECT_NEAR(now() - empty, 1 + 1000, frame_Slack());
   EXPECT_DOUBLE_EQ(level_->gfx_BG->x, 0) << "the map eased home in one second";
-  EXPECT_TRUE(map_Child(*level_, "movie_scene_Level_2_Youngster"));
+  auto* youngster = map_Child(*level_, "movie_scene_Level_2_Youngster");
+  ASSERT_TRUE(youngster);
+  EXPECT_TRUE(youngster->is_playing()) << "it plays by itself";
   EXPECT_TRUE(level_->enemyList.empty());
   ASSERT_TRUE(player.wait_For(300, [&] { return s->finished; }));
   EXPECT_NEAR(now() - empty, 1 + 1000 + 8000, frame_Slack());

@@ -31,6 +31,7 @@ TEST_F(Level5, TheWavesAndTheWaitTickByTick) {
   ASSERT_TRUE(s->level_Movie);
   EXPECT_EQ(s->level_Movie->parent(), level_->gfx_BG.get()) << "the leader stands on the map from the start";
   EXPECT_EQ(s->level_Movie->current_frame(), 1);
+  EXPECT_EQ(plays().back().name, "battleGymMusic") << "the gym's own music";
   const int64_t start = now();
   int64_t last = start;
   for (int w = 1; w <= 9; ++w)
