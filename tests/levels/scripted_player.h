@@ -14,9 +14,10 @@
 #include "battle/screen_Level.h"
 #include "battle/spot.h"
 #include "host/headless.h"
+#include "levels/level_scene.h"
 #include "platform/clip.h"
 
-namespace level1_test {
+namespace level_test {
 
 struct input {
   enum class kind { press, move, release } what;
@@ -41,11 +42,15 @@ class scripted_Player {
   void wait(int frames) { host_.ticks(frames); }
   bool wait_For(int maxFrames, const std::function<bool()>& pred) { return host_.run_until(maxFrames, pred); }
 
-  // The stage centre of a visible object, or none when it is not drawn.
+  // The stage centre of a visible object, or none when it is not drawn (hidden, or not on
+  // the stage at all).
   static std::optional<plat::Point> centre(const plat::DisplayObject* o) {
-    for (auto* a = o; a; a = a->parent())
+    const plat::DisplayObject* top = nullptr;
+    for (auto* a = o; a; a = a->parent()) {
       if (!a->visible) return std::nullopt;
-    if (!o) return std::nullopt;
+      top = a;
+    }
+    if (!o || top != &plat::stage().root()) return std::nullopt;
     plat::Rect r = o->stage_bounds();
     return plat::Point{r.x + r.w / 2, r.y + r.h / 2};
   }
@@ -86,6 +91,30 @@ class scripted_Player {
     return true;
   }
 
+  // Plays a story scene through as a player who may not skip: each page waited for until the
+  // clip stands on it, then butt_next; on a page without butt_next its end button
+  // (butt_close or butt_end). butt_skip is never pressed. True once the scene has closed.
+  bool play_Through(const std::shared_ptr<levels::level_Scene>& scene, int maxPages = 60) {
+    if (!scene) return false;
+    for (int page = 0; page < maxPages && !scene->closed(); ++page) {
+      std::optional<plat::Point> next, end;
+      const bool standing = wait_For(900, [&] {
+        if (scene->closed()) return true;
+        auto clip = scene->scene_Clip();
+        if (!clip || clip->is_playing()) return false;
+        next = button(clip.get(), "butt_next");
+        end = button(clip.get(), "butt_close");
+        if (!end) end = button(clip.get(), "butt_end");
+        return next || end;
+      });
+      if (scene->closed()) break;
+      if (!standing) return false;
+      tap(next ? *next : *end);
+      wait(1);
+    }
+    return scene->closed();
+  }
+
   // Feeds a noted run back: each input on its frame, the frames ticked in between.
   static void replay(host::Headless& host, const std::vector<input>& list, uint64_t untilFrame) {
     size_t next = 0;
@@ -116,4 +145,8 @@ class scripted_Player {
   std::vector<input> inputs_;
 };
 
+}  // namespace level_test
+
+namespace level1_test {
+using namespace level_test;
 }  // namespace level1_test
