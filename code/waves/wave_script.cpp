@@ -32,7 +32,14 @@ std::shared_ptr<zorv> wave_Script::spawn(const std::shared_ptr<profile_zorv>& re
 
 int wave_Script::edition() const {
   auto l = level();
-  return l && l->currentProfile ? l->currentProfile->currentVersion : 0;
+  const int stored = l && l->currentProfile ? l->currentProfile->currentVersion : 0;
+  if (stored == profile::MARISK_VERSION) return profile::MARISK_VERSION;
+  if (stored != profile::OSTREL_VERSION && !editionNoted_) {
+    editionNoted_ = true;
+    plat::log("wave_Script: the slot's edition " + std::to_string(stored) + " is none; its rows are read as edition " +
+              std::to_string(profile::OSTREL_VERSION));
+  }
+  return profile::OSTREL_VERSION;
 }
 
 int wave_Script::draw_Band(int band, int n) { return band != 0 ? band : trunc_int(plat::random().next() * n + 1); }

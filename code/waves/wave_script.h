@@ -33,8 +33,9 @@ class wave_Script : public wave {
                                     std::string_view path = "p", int start = 0);
 
   // --- the factory's steps
-  // The edition of the slot being played (profile::OSTREL_VERSION or MARISK_VERSION; 0 before
-  // the tutorial set it), for the rows that differ by edition.
+  // The edition of the slot being played, for the rows that differ by edition: MARISK_VERSION
+  // when the slot says so, else OSTREL_VERSION. A slot stores 0 before the tutorial and may
+  // hold any number after an import; such a value writes one debug line per script.
   int edition() const;
   // The given band, or for 0 a draw int(random x n + 1), 1 to n.
   static int draw_Band(int band, int n = 100);
@@ -55,6 +56,9 @@ class wave_Script : public wave {
   static void story_Flags(profile_zorv& record);
   // The tail of every record: experience 0, id 0, moveSelected 1.
   static void common_Tail(profile_zorv& record);
+
+ private:
+  mutable bool editionNoted_ = false;
 };
 
 }  // namespace waves

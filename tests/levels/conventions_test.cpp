@@ -44,18 +44,9 @@ class plain_Script : public waves::wave_Script {
 
 class Conventions : public Level1Test {
  protected:
-  ~Conventions() override { plat::random().set_source(nullptr); }
   std::shared_ptr<plain_Script> script() {
     if (!open_Level()) return nullptr;
     return make_wave<plain_Script>(std::static_pointer_cast<screen_Level>(level_));
-  }
-  void draws(std::deque<double> values) {
-    auto queue = std::make_shared<std::deque<double>>(std::move(values));
-    plat::random().set_source([queue] {
-      double v = queue->empty() ? 0.5 : queue->front();
-      if (!queue->empty()) queue->pop_front();
-      return v;
-    });
   }
 };
 
@@ -95,11 +86,29 @@ TEST_F(Conventions, BandsRowsAndLevelDraws) {
 }
 
 TEST_F(Conventions, EditionRowsReadTheSlotBeingPlayed) {
-  auto s = script();
-  ASSERT_TRUE(s);
-  EXPECT_EQ(s->edition(), 0);
-  profile_->currentVersion = profile::MARISK_VERSION;
-  EXPECT_EQ(s->edition(), profile::MARISK_VERSION);
+  // Only the two editions are stored on purpose; anything else (0 before the tutorial, a
+  // number from an old or imported slot) reads as the first edition, with one line a script.
+  struct Case {
+    int stored, read;
+    bool logged;
+  } cases[] = {
+      {profile::OSTREL_VERSION, profile::OSTREL_VERSION, false},
+      {profile::MARISK_VERSION, profile::MARISK_VERSION, false},
+      {0, profile::OSTREL_VERSION, true},
+      {3, profile::OSTREL_VERSION, true},
+      {-2, profile::OSTREL_VERSION, true},
+  };
+  ASSERT_TRUE(open_Level());
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.stored);
+    log_.clear();
+    profile_->currentVersion = k.stored;
+    auto s = make_wave<plain_Script>(std::static_pointer_cast<screen_Level>(level_));
+    EXPECT_EQ(s->edition(), k.read);
+    EXPECT_EQ(s->edition(), k.read);
+    EXPECT_EQ(log_.count("is none; its rows are read as edition 1"), k.logged ? 1u : 0u);
+    EXPECT_EQ(profile_->currentVersion, k.stored) << "the slot itself is left as it is";
+  }
 }
 
 TEST_F(Conventions, IsShinyHoldsForExactlyOneOfTheThousandDraws) {

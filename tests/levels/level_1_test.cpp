@@ -16,27 +16,11 @@ namespace {
 
 class Level1 : public Level1Test {
  protected:
-  ~Level1() override { plat::random().set_source(nullptr); }
-
   // Through the pages and the countdown by the skip button.
   void play(scripted_Player& player) {
     ASSERT_TRUE(open_Level());
     ASSERT_TRUE(player.press_Button(level_->currentPopup->gfx.get(), "butt_skip"));
     ASSERT_TRUE(player.wait_For(120, [&] { return level_->levelPlaying; }));
-  }
-  // The next draws of the random source, then 0.5.
-  void draws(std::deque<double> values) {
-    auto queue = std::make_shared<std::deque<double>>(std::move(values));
-    plat::random().set_source([queue] {
-      if (queue->empty()) return 0.5;
-      double v = queue->front();
-      queue->pop_front();
-      return v;
-    });
-  }
-  std::string wave_Label() const {
-    auto* t = level_->gfx_UI->child_as<plat::TextField>("waveInfo");
-    return t ? t->text : "";
   }
   std::shared_ptr<popups_Level_1_Win> win_Scene() const {
     return std::dynamic_pointer_cast<popups_Level_1_Win>(level_->currentPopup);
@@ -46,11 +30,6 @@ class Level1 : public Level1Test {
     level_->currentWave->wave_Finished();
     host_.tick();
     return win_Scene();
-  }
-  int count_Plays(std::string_view name) const {
-    int n = 0;
-    for (const auto& p : plays()) n += p.name == name;
-    return n;
   }
 };
 

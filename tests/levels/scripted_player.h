@@ -14,9 +14,10 @@
 #include "battle/screen_Level.h"
 #include "battle/spot.h"
 #include "host/headless.h"
+#include "levels/level_scene.h"
 #include "platform/clip.h"
 
-namespace level1_test {
+namespace level_test {
 
 struct input {
   enum class kind { press, move, release } what;
@@ -86,6 +87,30 @@ class scripted_Player {
     return true;
   }
 
+  // Plays a story scene through as a player who may not skip: each page waited for until the
+  // clip stands on it, then butt_next; on a page without butt_next its end button
+  // (butt_close or butt_end). butt_skip is never pressed. True once the scene has closed.
+  bool play_Through(const std::shared_ptr<levels::level_Scene>& scene, int maxPages = 60) {
+    if (!scene) return false;
+    for (int page = 0; page < maxPages && !scene->closed(); ++page) {
+      std::optional<plat::Point> next, end;
+      const bool standing = wait_For(900, [&] {
+        if (scene->closed()) return true;
+        auto clip = scene->scene_Clip();
+        if (!clip || clip->is_playing() || clip->root() != &host_.stage().root()) return false;
+        next = button(clip.get(), "butt_next");
+        end = button(clip.get(), "butt_close");
+        if (!end) end = button(clip.get(), "butt_end");
+        return next || end;
+      });
+      if (scene->closed()) break;
+      if (!standing) return false;
+      tap(next ? *next : *end);
+      wait(1);
+    }
+    return scene->closed();
+  }
+
   // Feeds a noted run back: each input on its frame, the frames ticked in between.
   static void replay(host::Headless& host, const std::vector<input>& list, uint64_t untilFrame) {
     size_t next = 0;
@@ -116,4 +141,8 @@ class scripted_Player {
   std::vector<input> inputs_;
 };
 
+}  // namespace level_test
+
+namespace level1_test {
+using namespace level_test;
 }  // namespace level1_test
