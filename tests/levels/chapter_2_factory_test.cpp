@@ -35,7 +35,7 @@ struct Tail {
   bool freeRoam, runAway, canCapture;
 };
 
-class Factory : public Chapter2Test {
+class Chapter2Factory : public Chapter2Test {
  protected:
   template <class W>
   void check(int n, const std::vector<Case>& cases, const std::function<Tail(const Case&)>& tail) {
@@ -73,7 +73,7 @@ class Factory : public Chapter2Test {
   }
 };
 
-TEST_F(Factory, Level6BandsEditionsAndLevels) {
+TEST_F(Chapter2Factory, Level6BandsEditionsAndLevels) {
   const std::vector<Case> cases = {
       {O, 0, 0, 0, {band(1), lvl(0, 3), PLAIN}, N::DRALVIL, 6, {A::PECK, A::GROWL, A::LEER}, false},
       {O, 0, 0, 0, {band(35), lvl(2, 3), SHINY}, N::DRALVIL, 8, {A::PECK, A::GROWL, A::LEER}, true},
@@ -100,7 +100,7 @@ TEST_F(Factory, Level6BandsEditionsAndLevels) {
   check<wave_Level_6_Route_3>(6, cases, [](const Case&) { return Tail{0, 5, 2, true, true, true}; });
 }
 
-TEST_F(Factory, Level7BandsOf1005EditionsAndLevels) {
+TEST_F(Chapter2Factory, Level7BandsOf1005EditionsAndLevels) {
   const std::vector<int> frekamok = {A::HARDEN, A::DALDOX, A::TOSPEM}, gralax = {A::HARDEN, A::DALDOX, A::TACKLE},
                          krogolar = {A::HARDEN, A::DROKOZ, A::DALDOX, A::STIRIK},
                          mempanix = {A::HARDEN, A::KLANDIL, A::KRABOM, A::CONFUSION},
@@ -133,7 +133,7 @@ TEST_F(Factory, Level7BandsOf1005EditionsAndLevels) {
   check<wave_Level_7_Ulmarch_Forest>(7, cases, [](const Case&) { return Tail{1, 5, 2, true, true, true}; });
 }
 
-TEST_F(Factory, Level8TwoTablesAndTwoBosses) {
+TEST_F(Chapter2Factory, Level8TwoTablesAndTwoBosses) {
   constexpr int R1 = 0, R2 = wave_Level_8_Dravel::RANDOM_2, HARD = wave_Level_8_Dravel::BOSS_DERZOV,
                 FAST = wave_Level_8_Dravel::BOSS_DERZOV_FAST;
   const std::vector<int> plaspis = {A::STIRIK, A::SELMIS, A::TACKLE, A::BROMPOSH},
@@ -178,7 +178,7 @@ TEST_F(Factory, Level8TwoTablesAndTwoBosses) {
   });
 }
 
-TEST_F(Factory, Level9BandsOf104AndTheFiveBosses) {
+TEST_F(Chapter2Factory, Level9BandsOf104AndTheFiveBosses) {
   constexpr int n = 104;
   using W = wave_Level_9_Dravel;
   const std::vector<Case> cases = {
@@ -211,7 +211,7 @@ TEST_F(Factory, Level9BandsOf104AndTheFiveBosses) {
 
 // The report as create_Zorv_Profile sends it: a shiny DOMBISH in level 6, none in level 7, a
 // shiny PLASPIS, TIRILOK or DERZOV of the mixed tables in levels 8 and 9; bosses never roll.
-TEST_F(Factory, TheShinyReportForTheWatchedSpeciesOnly) {
+TEST_F(Chapter2Factory, TheShinyReportForTheWatchedSpeciesOnly) {
   ASSERT_TRUE(write_Stored_Login("a@b.c", "pw-Secret1"));
   struct Report {
     int level, kind;
@@ -269,7 +269,7 @@ TEST_F(Factory, TheShinyReportForTheWatchedSpeciesOnly) {
 
 // A catch keeps the level and the moves; the species values come back from the table, so the
 // script's multipliers and reward are gone.
-TEST_F(Factory, ACaughtEnemyHasItsSpeciesValuesBack) {
+TEST_F(Chapter2Factory, ACaughtEnemyHasItsSpeciesValuesBack) {
   struct Catch {
     int level, kind;
     std::deque<double> draws;

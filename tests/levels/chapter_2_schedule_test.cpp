@@ -24,7 +24,7 @@ struct expected_Spawn {
 
 std::string label(int wave, int total) { return "Wave " + std::to_string(wave) + " of " + std::to_string(total); }
 
-class Schedule : public Chapter2Test {
+class Chapter2Schedule : public Chapter2Test {
  protected:
   // Watches level n's whole schedule and checks it against the expected one.
   std::vector<spawn_Seen> run(int n, const std::vector<expected_Spawn>& expected,
@@ -49,7 +49,7 @@ class Schedule : public Chapter2Test {
   }
 };
 
-TEST_F(Schedule, Level6FiveEnemiesAWaveTheLabelMovingWithTheFifth) {
+TEST_F(Chapter2Schedule, Level6FiveEnemiesAWaveTheLabelMovingWithTheFifth) {
   std::vector<expected_Spawn> expected;
   for (int k = 1; k <= 30; ++k)
     for (int j = 0; j < 5; ++j)
@@ -61,7 +61,7 @@ TEST_F(Schedule, Level6FiveEnemiesAWaveTheLabelMovingWithTheFifth) {
   EXPECT_TRUE(std::dynamic_pointer_cast<levels::scene_Plain_Victory>(level_->currentPopup));
 }
 
-TEST_F(Schedule, Level7OneBandAWaveOnPathsPAnd2InTurn) {
+TEST_F(Chapter2Schedule, Level7OneBandAWaveOnPathsPAnd2InTurn) {
   std::vector<expected_Spawn> expected;
   for (int k = 1; k <= 30; ++k)
     for (int j = 0; j < 5; ++j)
@@ -88,7 +88,7 @@ TEST_F(Schedule, Level7OneBandAWaveOnPathsPAnd2InTurn) {
   EXPECT_EQ(seen.back().path, '2');
 }
 
-TEST_F(Schedule, Level8BossesAndGroupsAheadOfTheLabelAndTwoBossesLast) {
+TEST_F(Chapter2Schedule, Level8BossesAndGroupsAheadOfTheLabelAndTwoBossesLast) {
   std::vector<expected_Spawn> expected;
   struct Boss {
     int64_t at;
@@ -117,7 +117,7 @@ TEST_F(Schedule, Level8BossesAndGroupsAheadOfTheLabelAndTwoBossesLast) {
   }
 }
 
-TEST_F(Schedule, Level9SixRandomsThenTheBossOfTheCycle) {
+TEST_F(Chapter2Schedule, Level9SixRandomsThenTheBossOfTheCycle) {
   std::vector<expected_Spawn> expected;
   for (int k = 1; k <= 30; ++k) {
     for (int j = 0; j < 6; ++j) expected.push_back({4000 + 7200 * (k - 1) + 700 * j, 'p', 1, label(k, 30)});
@@ -138,7 +138,7 @@ TEST_F(Schedule, Level9SixRandomsThenTheBossOfTheCycle) {
   EXPECT_EQ(level_->currentWave->currentWave, 31) << "past the last wave, the label unchanged";
 }
 
-TEST_F(Schedule, APauseInTheGapAfterABossResumesWithItsRemainder) {
+TEST_F(Chapter2Schedule, APauseInTheGapAfterABossResumesWithItsRemainder) {
   scripted_Player player(host_);
   start(9, player);
   auto script = level_->currentWave;
