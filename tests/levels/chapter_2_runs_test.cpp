@@ -7,6 +7,11 @@
 #include "battle/popups_Lost.h"
 #include "battle/popups_Ready_Go.h"
 #include "chapter_2_fixture.h"
+#include "levels/popups_Level_6.h"
+#include "levels/popups_Level_7.h"
+#include "levels/popups_Level_8.h"
+#include "levels/popups_Level_9.h"
+#include "screens/card_strip.h"
 #include "waves/wave_Level_6_Route_3.h"
 
 namespace chapter2_test {
@@ -203,6 +208,56 @@ TEST_F(Played, EachLevelLostWithNoPartyKeepsTheCounter) {
     EXPECT_EQ(slot->levelUnlocked, n - 1);
     EXPECT_EQ(slot->lastLevelVisited, n);
     EXPECT_EQ(slot->badges, 1);
+  }
+}
+
+// As a player gets there: the chapter-2 card, the party selection's start button, the intro.
+TEST_F(Chapter2Runs, TheChapter2CardsOpenEachIntroThroughThePartySelection) {
+  for (int n = 6; n <= 9; ++n) {
+    SCOPED_TRACE(n);
+    renew_World();
+    use_Real_Selection();
+    party_Member(0, N::WENKAK, 40, finder_Attacks::FLAMETHROWER);
+    profile_->levelUnlocked = profile_->lastLevelVisited = n - 1;
+    auto made = screen_factory::make("screen_Level_Select_Chapter_2", profile_, root_);
+    auto chapter = std::dynamic_pointer_cast<card_Strip>(made);
+    ASSERT_TRUE(chapter);
+    root_->send_Msg(Msg("change_Screen", made));
+    host_.tick();
+    scripted_Player player(host_);
+    // A card beyond the stage's edge is brought in by dragging the strip to the left.
+    auto card = scripted_Player::centre(chapter->card(n));
+    ASSERT_TRUE(card);
+    if (card->x > 760) {
+      const plat::Point from{card->x > 800 ? 600 : card->x, card->y};
+      player.press(from);
+      for (int step = 1; step <= 6; ++step) {
+        player.move({from.x - 60 * step, from.y});
+        player.wait(1);
+      }
+      player.release({from.x - 360, from.y});
+      player.wait(1);
+      card = scripted_Player::centre(chapter->card(n));
+      ASSERT_TRUE(card);
+    }
+    ASSERT_LT(card->x, 800);
+    player.tap(*card);
+    player.wait(1);
+    ASSERT_EQ(current_Name(), "screen_Party_Select");
+    ASSERT_TRUE(player.press_Button(current().get(), "start_butt"));
+    player.wait(1);
+    auto level = std::dynamic_pointer_cast<screen_Level>(current());
+    ASSERT_TRUE(level) << current_Name();
+    EXPECT_EQ(level->get_Level_Num(), n);
+    std::shared_ptr<levels::level_Scene> intro;
+    switch (n) {
+      case 6: intro = std::dynamic_pointer_cast<popups_Level_6_Intro>(level->currentPopup); break;
+      case 7: intro = std::dynamic_pointer_cast<popups_Level_7_Intro>(level->currentPopup); break;
+      case 8: intro = std::dynamic_pointer_cast<popups_Level_8_Intro>(level->currentPopup); break;
+      default: intro = std::dynamic_pointer_cast<popups_Level_9_Intro>(level->currentPopup); break;
+    }
+    ASSERT_TRUE(intro) << "the level opens on its own intro";
+    EXPECT_TRUE(intro->skip_Hidden()) << "a first visit";
   }
 }
 
