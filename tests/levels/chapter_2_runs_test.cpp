@@ -211,6 +211,39 @@ TEST_F(Played, EachLevelLostWithNoPartyKeepsTheCounter) {
   }
 }
 
+// The won run of level 9, fed again on the same seed and frames, leaves the same slot.
+TEST_F(Played, Level9sWinReplaysFromItsSeedAndInputs) {
+  auto slot_String = [&] {
+    const plat::Value v = store_->get("timePlayed1");
+    const std::string* text = v.as_text();
+    return text ? *text : std::string();
+  };
+  strong_Party();
+  scripted_Player player(host_);
+  const uint64_t begin = host_.frames();
+  enter(9, player);
+  for (int slot = 0; slot < 6; ++slot) ASSERT_TRUE(player.place(*level_, slot, slot + 1));
+  ASSERT_TRUE(player.wait_For(kMaxFrames, [&] { return scene() != nullptr; }));
+  ASSERT_TRUE(player.play_Through(scene()));
+  ASSERT_TRUE(level_->levelEnded);
+  const uint64_t end = host_.frames();
+  const std::string slot = slot_String();
+  const int money = profile_->money;
+  ASSERT_FALSE(slot.empty());
+
+  renew_World();
+  strong_Party();
+  profile_->levelUnlocked = profile_->lastLevelVisited = 8;
+  const uint64_t again = host_.frames();
+  ASSERT_TRUE(open_Story(9));
+  std::vector<input> shifted = player.inputs();
+  for (auto& in : shifted) in.frame = in.frame - begin + again;
+  scripted_Player::replay(host_, shifted, end - begin + again);
+  EXPECT_TRUE(level_->levelEnded);
+  EXPECT_EQ(profile_->money, money);
+  EXPECT_EQ(slot_String(), slot);
+}
+
 // As a player gets there: the chapter-2 card, the party selection's start button, the intro.
 TEST_F(Chapter2Runs, TheChapter2CardsOpenEachIntroThroughThePartySelection) {
   for (int n = 6; n <= 9; ++n) {
