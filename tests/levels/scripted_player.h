@@ -42,11 +42,15 @@ class scripted_Player {
   void wait(int frames) { host_.ticks(frames); }
   bool wait_For(int maxFrames, const std::function<bool()>& pred) { return host_.run_until(maxFrames, pred); }
 
-  // The stage centre of a visible object, or none when it is not drawn.
+  // The stage centre of a visible object, or none when it is not drawn (hidden, or not on
+  // the stage at all).
   static std::optional<plat::Point> centre(const plat::DisplayObject* o) {
-    for (auto* a = o; a; a = a->parent())
+    const plat::DisplayObject* top = nullptr;
+    for (auto* a = o; a; a = a->parent()) {
       if (!a->visible) return std::nullopt;
-    if (!o) return std::nullopt;
+      top = a;
+    }
+    if (!o || top != &plat::stage().root()) return std::nullopt;
     plat::Rect r = o->stage_bounds();
     return plat::Point{r.x + r.w / 2, r.y + r.h / 2};
   }
@@ -97,7 +101,7 @@ class scripted_Player {
       const bool standing = wait_For(900, [&] {
         if (scene->closed()) return true;
         auto clip = scene->scene_Clip();
-        if (!clip || clip->is_playing() || clip->root() != &host_.stage().root()) return false;
+        if (!clip || clip->is_playing()) return false;
         next = button(clip.get(), "butt_next");
         end = button(clip.get(), "butt_close");
         if (!end) end = button(clip.get(), "butt_end");
