@@ -6,5 +6,7 @@ namespace levels {
 void register_levels();
 // Story levels 2 to 5: their screens, by class name.
 void register_levels_2_5();
+// Story levels 6 to 9.
+void register_levels_6_9();
 
 }  // namespace levels
