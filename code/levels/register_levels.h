@@ -5,4 +5,7 @@ namespace levels {
 // The level screens and the default intro and win of every level, by class name.
 void register_levels();
 
+// Level 12's chain of ten stages and challenge 1.
+void register_levels_12();
+
 }  // namespace levels
