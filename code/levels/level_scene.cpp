@@ -155,9 +155,35 @@ void level_Scene::next_Pressed() {
   if (auto clip = scene_Clip()) clip->play();
 }
 
+std::shared_ptr<plat::Tween> level_Scene::start_Tween(const plat::DisplayPtr& object, plat::TweenProp prop,
+                                                     plat::Easing easing, double to, double seconds) {
+  if (!object) return nullptr;
+  double from = 0;
+  switch (prop) {
+    case plat::TweenProp::x: from = object->x; break;
+    case plat::TweenProp::y: from = object->y; break;
+    case plat::TweenProp::alpha: from = object->alpha; break;
+    case plat::TweenProp::scale_x: from = object->scale_x; break;
+    case plat::TweenProp::scale_y: from = object->scale_y; break;
+    case plat::TweenProp::rotation: from = object->rotation; break;
+  }
+  std::erase_if(tweens_, [](const auto& t) { return !t || !t->running(); });
+  auto t = plat::Tween::start(object, prop, easing, from, to, seconds);
+  tweens_.push_back(t);
+  return t;
+}
+
+void level_Scene::stop_Tweens() {
+  auto running = std::move(tweens_);
+  tweens_.clear();
+  for (auto& t : running)
+    if (t) t->stop();
+}
+
 void level_Scene::remove_Me() {
   if (closed_) return;
   closed_ = true;
+  stop_Tweens();
   popups::remove_Me();
   close_Follow_Up();
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/clip.h"
+#include "platform/tween.h"
 #include "shell/popups.h"
 
 class profile;
@@ -59,6 +60,12 @@ class level_Scene : public popups {
   void hide_Skip(bool hide);
   // After the shape's set-up: the never-stuck check, then the first label is read.
   void ready();
+  // A tween of the scene's own (its clip, the map) from where the object stands now; closing
+  // the scene stops every one still running, so none moves a clip the scene has left.
+  std::shared_ptr<plat::Tween> start_Tween(const plat::DisplayPtr& object, plat::TweenProp prop, plat::Easing easing,
+                                           double to, double seconds);
+  // Stops the scene's running tweens where they stand.
+  void stop_Tweens();
 
   // What the shape does on butt_next: the clip plays on.
   virtual void next_Pressed();
@@ -76,6 +83,7 @@ class level_Scene : public popups {
   void read_Label();
   bool closable() const;
   plat::ClipPtr sceneClip_;
+  std::vector<std::shared_ptr<plat::Tween>> tweens_;
   std::multimap<std::string, label_Action> actions_;
   std::set<std::string> closeLabels_, closeButtons_;
   std::string label_;

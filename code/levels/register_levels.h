@@ -4,6 +4,8 @@ namespace levels {
 
 // The level screens and the default intro and win of every level, by class name.
 void register_levels();
+// Story levels 2 to 5: their screens, by class name.
+void register_levels_2_5();
 
 // Level 12's chain of ten stages and challenge 1.
 void register_levels_12();
