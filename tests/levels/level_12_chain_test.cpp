@@ -38,10 +38,12 @@ class Chain : public ChainTest {
       SCOPED_TRACE("stage " + std::to_string(stage));
       auto l = shown();
       ASSERT_TRUE(l);
+      EXPECT_EQ(stage_Number(l.get()), stage);
       ASSERT_TRUE(start_Shown(player));
       EXPECT_EQ(profile_->lastLevelVisited, 12);
       const bool attackStage = std::dynamic_pointer_cast<screen_Level_attack>(l) != nullptr;
       EXPECT_EQ(attackStage, stage % 2 == 0);
+      const int songs = count_Plays(chain_Stage_Intro::SONG);
       ASSERT_TRUE(attackStage ? attack(player) : defend(player));
       if (stage == 10) {
         EXPECT_TRUE(std::dynamic_pointer_cast<popups_Level_12_Win>(l->currentPopup));
@@ -50,14 +52,13 @@ class Chain : public ChainTest {
       ASSERT_TRUE(l->levelEnded) << "the stage was not won";
       const int money = profile_->money;
       std::weak_ptr<screen_Level> left = l;
-      const int songs = count_Plays(chain_Stage_Intro::SONG);
       l.reset();
       player.wait(1);
 
       // The next stage's intro, with the gym victory song playing on.
       auto next = shown();
       ASSERT_TRUE(next);
-      EXPECT_EQ(typeid(*next).name(), typeid(*levels::build_Level(level_Kind::chain_Stage, stage + 1, profile_, root_)).name());
+      EXPECT_EQ(stage_Number(next.get()), stage + 1);
       EXPECT_TRUE(std::dynamic_pointer_cast<chain_Stage_Intro>(next->currentPopup));
       EXPECT_EQ(count_Plays(chain_Stage_Intro::SONG), songs + 1);
       EXPECT_EQ(sound_Trace().back(), chain_Stage_Intro::SONG);

@@ -24,6 +24,21 @@ namespace level12_test {
 using namespace level_test;
 using levels::level_Kind;
 
+// The chain stage a level screen is, 1 to 10; 0 for any other screen.
+inline int stage_Number(const screen_Level* l) {
+  if (dynamic_cast<const screen_Level_12*>(l)) return 1;
+  if (dynamic_cast<const screen_Level_attack_12_2*>(l)) return 2;
+  if (dynamic_cast<const screen_Level_12_3*>(l)) return 3;
+  if (dynamic_cast<const screen_Level_attack_12_3*>(l)) return 4;
+  if (dynamic_cast<const screen_Level_12_4*>(l)) return 5;
+  if (dynamic_cast<const screen_Level_attack_12_4*>(l)) return 6;
+  if (dynamic_cast<const screen_Level_12_5*>(l)) return 7;
+  if (dynamic_cast<const screen_Level_attack_12_5*>(l)) return 8;
+  if (dynamic_cast<const screen_Level_12_6*>(l)) return 9;
+  if (dynamic_cast<const screen_Level_attack_12_6*>(l)) return 10;
+  return 0;
+}
+
 class ChainTest : public LevelTest {
  protected:
   explicit ChainTest(uint64_t seed = 19) : LevelTest(seed) { register_Scripts(); }

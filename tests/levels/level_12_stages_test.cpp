@@ -72,8 +72,9 @@ TEST_F(Stages, WhatEachStageIsMadeOf) {
     auto made = levels::build_Level(level_Kind::chain_Stage, stage, profile_, root_);
     auto l = std::dynamic_pointer_cast<screen_Level>(made);
     ASSERT_TRUE(l);
-    EXPECT_TRUE(screen_factory::has(c.screen));
-    EXPECT_EQ(typeid(*l).name(), typeid(*screen_factory::make(c.screen, profile_, root_)).name());
+    EXPECT_EQ(stage_Number(l.get()), stage);
+    auto byName = screen_factory::make(c.screen, profile_, root_);
+    EXPECT_EQ(stage_Number(dynamic_cast<screen_Level*>(byName.get())), stage);
     EXPECT_EQ(l->get_Level_Num(), 12);
     EXPECT_EQ(l->gfx_BG->asset_name(), c.map);
     EXPECT_EQ(l->candyList.size(), 1u);
