@@ -267,6 +267,8 @@ void screen_Level::end_Level(std::shared_ptr<_obj> next) {
   }
   levelEnded = true;
   stop_Map_Drag();
+  // A glide of the map still under way would hold the map of a level already left.
+  stop_Map_Tweens();
   // A creature or the ball still held lands nowhere: the release will not reach this level.
   cancel_Drag();
   // An ending effect can lay a new one on a tower already done: a stream that lands as it

@@ -41,6 +41,7 @@ void register_levels() {
   register_challenge_level_2();
   register_levels_2_5();
   register_levels_6_9();
+  register_levels_12();
 }
 
 }  // namespace levels

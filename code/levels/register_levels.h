@@ -9,4 +9,7 @@ void register_levels_2_5();
 // Story levels 6 to 9.
 void register_levels_6_9();
 
+// Level 12's chain of ten stages and challenge 1.
+void register_levels_12();
+
 }  // namespace levels

@@ -13,6 +13,8 @@
 
 #include "battle/screen_Level.h"
 #include "battle/spot.h"
+#include "battle/zorv.h"
+#include "data/profile.h"
 #include "host/headless.h"
 #include "levels/level_scene.h"
 #include "platform/clip.h"
@@ -132,6 +134,21 @@ class scripted_Player {
       if (host.frames() >= untilFrame && next >= list.size()) break;
       host.tick();
     }
+  }
+
+  // Sends the party creature of the slot down the path, as a player does in a reversed-role
+  // level: a tap on its HUD block. True when a walker on that record is on the field after.
+  bool send(screen_Level& level, int slot) {
+    auto at = level.gfx_UI ? button(level.gfx_UI.get(), "block_" + std::to_string(slot + 1)) : std::nullopt;
+    if (!at) return false;
+    tap(*at);
+    wait(1);
+    const auto& party = level.currentProfile ? level.currentProfile->partyList
+                                             : std::vector<std::shared_ptr<profile_zorv>>{};
+    if (static_cast<size_t>(slot) >= party.size() || !party[static_cast<size_t>(slot)]) return false;
+    for (const auto& e : level.enemyList)
+      if (e->myProfile == party[static_cast<size_t>(slot)] && level.is_On_Field(*e)) return true;
+    return false;
   }
 
  private:
