@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/popups_Caught.h"
+#include "battle/popups_Evolve.h"
+#include "battle/popups_New_Move.h"
 #include "battle/screen_Level.h"
 #include "battle/spot.h"
 #include "battle/zorv.h"
@@ -212,6 +214,34 @@ class scripted_Player {
       wait(1);
     }
     return record->level == before + 1;
+  }
+
+  // After a bought level: the evolution watched to its end and closed, a learned move's
+  // notice closed, an offer of a fifth move declined, until no such popup is left. False
+  // when another popup stands in the way or they never close.
+  bool close_Level_Up_Popups(screen_Level& level, int maxFrames = 1800) {
+    for (int f = 0; f < maxFrames; ++f) {
+      auto popup = level.currentPopup;
+      if (!popup) return true;
+      auto* clip = popup->gfx.get();
+      const std::string label = clip ? clip->current_label() : "";
+      if (std::dynamic_pointer_cast<popups_Evolve>(popup)) {
+        auto* actual = clip ? clip->child_as<plat::Clip>("actual") : nullptr;
+        if (label == "end_evolve" && actual && actual->current_label() == "done_evolving") {
+          if (auto at = centre(clip)) tap(*at);
+        }
+      } else if (std::dynamic_pointer_cast<popups_Learned_New_Move>(popup)) {
+        if (label == "end_learn_move")
+          if (auto at = centre(clip)) tap(*at);
+      } else if (std::dynamic_pointer_cast<popups_Trying_New_Move>(popup)) {
+        if (label == "end_trying_learn_move")
+          if (auto at = button(clip, "stop_learning_butt")) tap(*at);
+      } else {
+        return false;
+      }
+      wait(1);
+    }
+    return level.currentPopup == nullptr;
   }
 
  private:
