@@ -38,13 +38,14 @@ class ChallengeRun : public ChallengeTest {
     player.wait(1);
     return true;
   }
-  // On the party selection: the collection's first creatures dragged into the party blocks
-  // (the copy is held above the finger), then the start button.
+  // On the party selection: the first stored creature dragged into each party block in turn
+  // (the copy is held above the finger; a creature in the party leaves the storage), then the
+  // start button.
   bool choose_Party_And_Start(scripted_Player& player, int count) {
     auto s = std::dynamic_pointer_cast<screen_Party_Select>(current());
     if (!s) return false;
     for (int k = 0; k < count; ++k) {
-      auto from = scripted_Player::centre(s->yourZorvel->child("block_storage_" + std::to_string(k)));
+      auto from = scripted_Player::centre(s->yourZorvel->child("block_storage_0"));
       auto to = scripted_Player::centre(s->party_Block(k));
       if (!from || !to) return false;
       player.press(*from);
@@ -169,6 +170,32 @@ TEST_F(ChallengeRun, EachChallengeIsLostWithNothingPlaced) {
     EXPECT_EQ(profile_->clevelCompleted, 0);
     leave_Lost(player);
   }
+}
+
+TEST_F(ChallengeRun, AStrongPartyBroughtThroughThePartySelectionWinsChallenge4) {
+  use_Real_Selection();
+  scripted_Player player(host_);
+  profile_->clevelCompleted = 3;
+  for (int k = 0; k < 6; ++k) party_Member(k, S::ZOLVIDIN, 40, A::MIRZES);
+  const auto collection = profile_->zorvList;
+  open_Selection();
+  ASSERT_TRUE(tap_Card(player, 4));
+  ASSERT_TRUE(choose_Party_And_Start(player, 6));
+  ASSERT_TRUE(std::dynamic_pointer_cast<screen_Challenge_Level_4>(level_));
+  auto intro = std::dynamic_pointer_cast<levels::level_Scene>(level_->currentPopup);
+  ASSERT_TRUE(intro);
+  ASSERT_TRUE(player.press_Button(intro->scene_Clip().get(), "butt_end", 60));
+  ASSERT_TRUE(player.wait_For(200, [&] { return level_->levelPlaying; }));
+  // Around the ledge of the three candies, where both paths meet.
+  const int spots[] = {1, 2, 3, 4, 5, 7};
+  for (int slot = 0; slot < 6; ++slot) EXPECT_TRUE(player.place(*level_, slot, spots[slot])) << slot;
+  auto popup = until_Decided(player);
+  ASSERT_TRUE(std::dynamic_pointer_cast<popups_Challenge_Level_4_Win>(popup)) << "never won";
+  EXPECT_EQ(profile_->clevelCompleted, 4);
+  EXPECT_EQ(profile_->lastLevelVisited, 4);
+  leave_Win(player);
+  EXPECT_EQ(profile_->zorvList, collection);
+  EXPECT_TRUE(profile_->fightList.empty());
 }
 
 }  // namespace
