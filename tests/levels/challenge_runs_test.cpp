@@ -2,11 +2,13 @@
 // counter of a win, and each challenge won and lost by the scripted player on a fixed seed.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "battle/popups_Lost.h"
 #include "battle/zorv_Tower.h"
 #include "challenge_fixture.h"
+#include "data/finder_Exp.h"
 #include "levels/popups_Challenge_Levels_3_4.h"
 #include "levels/screen_Challenge_Levels_3_4.h"
 #include "screens/card_strip.h"
@@ -196,6 +198,87 @@ TEST_F(ChallengeRun, AStrongPartyBroughtThroughThePartySelectionWinsChallenge4) 
   leave_Win(player);
   EXPECT_EQ(profile_->zorvList, collection);
   EXPECT_TRUE(profile_->fightList.empty());
+}
+
+// Challenge 3 won with nothing but what is caught there. The player's plan: every shiny or
+// weakened enemy is caught the moment it shows (a catch with a full party only takes it off
+// the field); a caught DERZOV is a bomb, placed beside the bend of path "2" once something
+// other than a DERZOV walks there, but never while a KATIDAX is on the field, whose
+// experience is left to the lasting towers; every other catch stands by the candies for
+// good; and a lasting tower with a full bar gets the next level while the money lasts.
+TEST_F(ChallengeRun, Challenge3IsWonWithCaughtCreaturesOnly) {
+  use_Real_Selection();
+  party_Member(0, S::DINORK, 30);
+  profile_->reset_Party_List();
+  profile_->clevelCompleted = 2;
+  const auto collection = profile_->zorvList;
+  scripted_Player player(host_);
+  ASSERT_TRUE(play(3, player));
+  auto& party = profile_->partyList;
+  const int bombSpots[] = {3, 2, 7};
+  const int standSpots[] = {4, 5, 6, 1};
+  int catches = 0, bombs = 0, bought = 0;
+  auto decided = [&] {
+    return std::dynamic_pointer_cast<popups_Lost>(level_->currentPopup) ||
+           std::dynamic_pointer_cast<levels::scene_Plain_Victory>(level_->currentPopup);
+  };
+  // One thing a frame, as a finger does it.
+  auto catch_One = [&] {
+    for (const auto& e : std::vector(level_->enemyList))
+      if (e->weakened && e->alive && level_->is_On_Field(*e) && player.throw_Ball(*level_, e)) {
+        ++catches;
+        return player.close_Caught(*level_);
+      }
+    return false;
+  };
+  auto place_One = [&] {
+    bool katidax = false;
+    int nearBend = 0;
+    for (const auto& e : level_->enemyList) {
+      const plat::Point at = e->local_to_stage({0, 0});
+      katidax = katidax || e->myProfile->num == S::KATIDAX;
+      nearBend += e->myProfile->num != S::DERZOV && at.x > 300 && at.x < 640 && at.y > 200;
+    }
+    for (int slot = 0; slot < 6; ++slot) {
+      auto r = party[static_cast<size_t>(slot)];
+      if (!r || level_->is_Zorv_Fighting(r)) continue;
+      const bool bomb = r->num == S::DERZOV;
+      if (bomb && (katidax || nearBend == 0)) continue;
+      for (int s : bomb ? std::span<const int>(bombSpots) : std::span<const int>(standSpots))
+        if (!level_->get_Spot(s)->full) {
+          bombs += bomb;
+          return player.place(*level_, slot, s);
+        }
+    }
+    return false;
+  };
+  auto buy_One = [&] {
+    for (int slot = 0; slot < 6; ++slot) {
+      auto r = party[static_cast<size_t>(slot)];
+      if (!r || r->num == S::DERZOV || !level_->is_Zorv_Fighting(r) || r->level >= 40) continue;
+      if (r->experience < finder_Exp::get_Exp_To_Level(r->level) || profile_->money < (r->level + 1) * 5) continue;
+      const bool done = player.buy_Level(*level_, slot);
+      bought += done;
+      player.close_Level_Up_Popups(*level_);
+      return done;
+    }
+    return false;
+  };
+  for (int frame = 0; frame < kMaxFrames && !decided(); ++frame) {
+    if (std::dynamic_pointer_cast<popups_Caught>(level_->currentPopup)) player.close_Caught(*level_);
+    else if (level_->currentPopup) player.close_Level_Up_Popups(*level_, 1);
+    else if (!catch_One() && !place_One() && !buy_One()) player.wait(1);
+  }
+  ASSERT_TRUE(std::dynamic_pointer_cast<popups_Challenge_Level_3_Win>(level_->currentPopup)) << "never won";
+  EXPECT_GT(catches, 40);
+  EXPECT_GT(bombs, 20);
+  EXPECT_GT(bought, 0);
+  EXPECT_FALSE(level_->candyCaptured());
+  EXPECT_EQ(profile_->clevelCompleted, 3);
+  EXPECT_EQ(profile_->zorvList, collection) << "nothing caught joined the collection";
+  leave_Win(player);
+  for (const auto& r : profile_->partyList) EXPECT_EQ(r, nullptr);
+  EXPECT_EQ(reloaded()->zorvList.size(), collection.size());
 }
 
 }  // namespace
