@@ -3,7 +3,6 @@
 #include "levels/popups_Challenge_Levels_3_4.h"
 #include "levels/register_levels.h"
 #include "levels/screen_Challenge_Levels_3_4.h"
-#include "platform/log.h"
 #include "shell/screen_factory.h"
 
 namespace levels {
