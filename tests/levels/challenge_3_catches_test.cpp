@@ -137,6 +137,22 @@ TEST_F(Challenge3Catches, APlacedDerzovBlowsItselfUpAndLeavesItsSlot) {
   EXPECT_TRUE(profile_->fightList.empty());
 }
 
+TEST_F(Challenge3Catches, WithAnotherMoveChosenOnTheOverlayADerzovStays) {
+  ASSERT_TRUE(catch_One(K::DERZOV));
+  auto derzov = party(0);
+  ASSERT_TRUE(player_.place(*level_, 0, 2));
+  // GINKOX, its second move, only raises itself.
+  ASSERT_TRUE(player_.choose_Move(*level_, 0, 2));
+  EXPECT_EQ(derzov->moveSelected, 2);
+  EXPECT_TRUE(level_->levelPlaying);
+  auto walker = put(K::SKANVOL);
+  player_.wait(300);
+  EXPECT_EQ(party(0), derzov);
+  ASSERT_EQ(level_->towerList.size(), 1u);
+  EXPECT_EQ(level_->towerList[0]->myProfile, derzov);
+  EXPECT_FALSE(derzov->exploded);
+}
+
 TEST_F(Challenge3Catches, AKatidaxSharesAllItsExperienceAndTheFullBarRefusesTheNext) {
   ASSERT_TRUE(catch_One(K::TIMPUV));
   auto timpuv = party(0);
