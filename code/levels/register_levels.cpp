@@ -42,6 +42,7 @@ void register_levels() {
   register_levels_2_5();
   register_levels_6_9();
   register_levels_12();
+  register_challenges_3_4();
 }
 
 }  // namespace levels

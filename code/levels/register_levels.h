@@ -11,5 +11,7 @@ void register_levels_6_9();
 
 // Level 12's chain of ten stages and challenge 1.
 void register_levels_12();
+// Challenges 3 and 4.
+void register_challenges_3_4();
 
 }  // namespace levels

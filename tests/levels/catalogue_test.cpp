@@ -64,7 +64,6 @@ TEST_F(Build, OnlyTheLevelsThatExistAreBuilt) {
     const char* line;
   } cases[] = {
       {level_Kind::story, 13, "screen_Level_13 is not built yet"},
-      {level_Kind::challenge, 3, "screen_Challenge_Level_3 is not built yet"},
       {level_Kind::story, 15, "there is no story level 15"},
       {level_Kind::chain_Stage, 0, "there is no chain stage 0"},
   };
@@ -72,6 +71,10 @@ TEST_F(Build, OnlyTheLevelsThatExistAreBuilt) {
     EXPECT_EQ(levels::build_Level(k.kind, k.number, profile_, root_), nullptr) << k.line;
     EXPECT_TRUE(log_.contains(k.line)) << k.line;
   }
+  // A row of the catalogue whose screen is not registered, as in a build without the levels.
+  screen_factory::clear();
+  EXPECT_EQ(levels::build_Level(level_Kind::challenge, 3, profile_, root_), nullptr);
+  EXPECT_TRUE(log_.contains("screen_Challenge_Level_3 is not built yet"));
 }
 
 TEST_F(Build, Level1sScenesAreTheDefaultsOfALevelThatNamesNone) {

@@ -11,10 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/popups_Caught.h"
+#include "battle/popups_Evolve.h"
+#include "battle/popups_New_Move.h"
 #include "battle/screen_Level.h"
 #include "battle/spot.h"
 #include "battle/zorv.h"
 #include "data/profile.h"
+#include "data/profile_zorv.h"
 #include "host/headless.h"
 #include "levels/level_scene.h"
 #include "platform/clip.h"
@@ -149,6 +153,114 @@ class scripted_Player {
     for (const auto& e : level.enemyList)
       if (e->myProfile == party[static_cast<size_t>(slot)] && level.is_On_Field(*e)) return true;
     return false;
+  }
+
+  // Drags the ball from the HUD's zorvball onto the enemy and lets go there, a few frames of
+  // finger travel in between. The ball is held above the finger on a phone and the map may
+  // scroll while the finger is near an edge, so the aim is taken afresh on every step. True
+  // when the enemy was caught (it has left the field and the caught notice is up).
+  bool throw_Ball(screen_Level& level, const std::shared_ptr<zorv>& enemy) {
+    auto from = level.gfx_UI ? button(level.gfx_UI.get(), "zorvball") : std::nullopt;
+    if (!from || !enemy) return false;
+    press(*from);
+    wait(1);
+    if (!level.currentBallDrag) return false;
+    const plat::Point held = level.currentBallDrag->local_to_stage({0, 0});
+    const plat::Point lift{held.x - from->x, held.y - from->y};
+    auto aim = [&] {
+      const plat::Rect r = enemy->stage_bounds();
+      return plat::Point{r.x + r.w / 2 - lift.x, r.y + r.h / 2 - lift.y};
+    };
+    plat::Point to = aim();
+    for (int step = 1; step <= 4; ++step) {
+      to = aim();
+      move({from->x + (to.x - from->x) * step / 4, from->y + (to.y - from->y) * step / 4});
+      wait(1);
+    }
+    release(aim());
+    wait(1);
+    return !level.is_On_Field(*enemy) && std::dynamic_pointer_cast<popups_Caught>(level.currentPopup) != nullptr;
+  }
+
+  // Closes the caught notice once it stands at its end, as any press does then. True when it
+  // closed and play went on.
+  bool close_Caught(screen_Level& level, int maxFrames = 300) {
+    auto notice = std::dynamic_pointer_cast<popups_Caught>(level.currentPopup);
+    if (!notice || !notice->gfx) return false;
+    if (!wait_For(maxFrames, [&] { return notice->gfx->current_label() == "end"; })) return false;
+    auto at = centre(notice->gfx.get());
+    if (!at) return false;
+    tap(*at);
+    wait(1);
+    return level.currentPopup == nullptr && level.levelPlaying;
+  }
+
+  // The check overlay of the party creature on the field, opened by its HUD block: the
+  // overlay's page, or none when it did not open.
+  plat::DisplayObject* open_Check(screen_Level& level, int slot) {
+    auto at = level.gfx_UI ? button(level.gfx_UI.get(), "block_" + std::to_string(slot + 1)) : std::nullopt;
+    if (!at) return nullptr;
+    tap(*at);
+    wait(1);
+    auto* page = host_.stage().root().find("done_butt");
+    return page ? page->parent() : nullptr;
+  }
+  // On the open overlay: the move of the slot (1 to 4) chosen, then the overlay closed with
+  // its done button. True when the overlay closed.
+  bool choose_Move(screen_Level& level, int slot, int moveSlot) {
+    auto* page = open_Check(level, slot);
+    if (!page) return false;
+    if (!press_Button(page, "attack_" + std::to_string(moveSlot), 30)) return false;
+    wait(1);
+    if (!press_Button(page, "done_butt", 30)) return false;
+    wait(1);
+    return host_.stage().root().find("done_butt") == nullptr;
+  }
+  // One level bought for the party creature on the field through its overlay's upgrade
+  // button; an overlay that refuses is closed with its done button. True when it was bought.
+  bool buy_Level(screen_Level& level, int slot) {
+    auto record = slot >= 0 && level.currentProfile && static_cast<size_t>(slot) < level.currentProfile->partyList.size()
+                      ? level.currentProfile->partyList[static_cast<size_t>(slot)]
+                      : nullptr;
+    if (!record) return false;
+    const int before = record->level;
+    auto* page = open_Check(level, slot);
+    if (!page) return false;
+    if (!press_Button(page, "upgrade_butt", 30)) return false;
+    wait(1);
+    if (auto* still = host_.stage().root().find("done_butt")) {
+      press_Button(still->parent(), "done_butt", 30);
+      wait(1);
+    }
+    return record->level == before + 1;
+  }
+
+  // After a bought level: the evolution watched to its end and closed, a learned move's
+  // notice closed, an offer of a fifth move declined, until no such popup is left. False
+  // when another popup stands in the way or they never close.
+  bool close_Level_Up_Popups(screen_Level& level, int maxFrames = 1800) {
+    for (int f = 0; f < maxFrames; ++f) {
+      auto popup = level.currentPopup;
+      if (!popup) return true;
+      auto* clip = popup->gfx.get();
+      const std::string label = clip ? clip->current_label() : "";
+      if (std::dynamic_pointer_cast<popups_Evolve>(popup)) {
+        auto* actual = clip ? clip->child_as<plat::Clip>("actual") : nullptr;
+        if (label == "end_evolve" && actual && actual->current_label() == "done_evolving") {
+          if (auto at = centre(clip)) tap(*at);
+        }
+      } else if (std::dynamic_pointer_cast<popups_Learned_New_Move>(popup)) {
+        if (label == "end_learn_move")
+          if (auto at = centre(clip)) tap(*at);
+      } else if (std::dynamic_pointer_cast<popups_Trying_New_Move>(popup)) {
+        if (label == "end_trying_learn_move")
+          if (auto at = button(clip, "stop_learning_butt")) tap(*at);
+      } else {
+        return false;
+      }
+      wait(1);
+    }
+    return level.currentPopup == nullptr;
   }
 
  private:
