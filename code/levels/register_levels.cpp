@@ -39,6 +39,7 @@ void register_levels() {
     return level ? std::shared_ptr<_obj>(make_popup<popups_Level_1_Win>(level, unlocked_Before_Win(*level))) : nullptr;
   });
   register_challenge_level_2();
+  register_levels_10_14();
 }
 
 }  // namespace levels
