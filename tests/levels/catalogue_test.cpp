@@ -63,7 +63,7 @@ TEST_F(Build, OnlyTheLevelsThatExistAreBuilt) {
     int number;
     const char* line;
   } cases[] = {
-      {level_Kind::story, 13, "screen_Level_13 is not built yet"},
+      {level_Kind::story, 12, "screen_Level_12 is not built yet"},
       {level_Kind::challenge, 3, "screen_Challenge_Level_3 is not built yet"},
       {level_Kind::story, 15, "there is no story level 15"},
       {level_Kind::chain_Stage, 0, "there is no chain stage 0"},
