@@ -146,6 +146,7 @@ TEST_F(Trade, TheTradeKeepsIdShinyAndMultipliersAndTakesWhatTheRecordHasBecome) 
     ASSERT_TRUE(player.place(*level_, 0, 3));
     if (c.takeBack) level_->return_Zorv(level_->get_Tower_By_Profile(given_));
     if (c.evolve) given_->evolve();
+    given_->mod_Defense = 1.5;  // as a stat change would leave it
     const int id = given_->id;
     level_->currentWave->wave_Finished();
     host_.tick();
@@ -154,7 +155,7 @@ TEST_F(Trade, TheTradeKeepsIdShinyAndMultipliersAndTakesWhatTheRecordHasBecome) 
     expect_Received(*c.level, *given_);
     EXPECT_EQ(given_->id, id);
     EXPECT_TRUE(given_->shiny);
-    EXPECT_EQ(given_->mod_Attack, 1);
+    EXPECT_EQ(given_->mod_Defense, 1.5);
     EXPECT_EQ(profile_->zorvList[0], given_);
     auto z = by_Id(*reload(), id);
     ASSERT_TRUE(z);
