@@ -7,4 +7,8 @@ void set_Flag(std::string& flags, size_t position) {
     flags[position] = '1';
 }
 
+bool is_Set(const std::string& flags, size_t position) {
+    return position < flags.size() && flags[position] == '1';
+}
+
 }  // namespace one_time_flags

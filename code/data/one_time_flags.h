@@ -15,5 +15,7 @@ inline constexpr size_t LEVEL_14_TRADE = 2;
 // Sets `position` to "1" and keeps every other character; a text too short for it is
 // first filled up with "0" ("" becomes "1", "01" or "001").
 void set_Flag(std::string& flags, size_t position);
+// Only "1" counts; a position past the end of the text reads as not set.
+bool is_Set(const std::string& flags, size_t position);
 
 }  // namespace one_time_flags

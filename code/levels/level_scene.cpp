@@ -147,6 +147,8 @@ bool level_Scene::mouse_Down(const plat::PointerEvent& event) {
     remove_Me();
   } else if (button == "butt_next") {
     next_Pressed();
+  } else {
+    other_Pressed(button);
   }
   return true;
 }

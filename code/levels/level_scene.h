@@ -6,7 +6,8 @@
 // listed for it, on entering the label, or every n-th frame while it stays current. A press
 // is matched by name: the pressed object or its nearest ancestor inside the popup that is
 // one of the buttons (butt_next, butt_skip, butt_close, butt_end, butt_yes, butt_no).
-// butt_next plays the clip on; the shape's closing buttons close the scene.
+// butt_next plays the clip on; the shape's closing buttons close the scene; any other button
+// goes to other_Pressed (a trade offer answers butt_yes and butt_no there).
 //
 // A scene whose clip has none of its closing labels and none of its closing buttons other
 // than butt_skip could never be left: it writes a debug line and shows butt_skip whatever
@@ -69,6 +70,9 @@ class level_Scene : public popups {
 
   // What the shape does on butt_next: the clip plays on.
   virtual void next_Pressed();
+  // A button that neither closes the scene nor is butt_next (butt_yes, butt_no, and a
+  // closing button the shape does not answer): nothing by default.
+  virtual void other_Pressed(const std::string& button) {}
   // What closing does after the scene has left the level.
   virtual void close_Follow_Up() {}
 

@@ -43,6 +43,7 @@ void register_levels() {
   register_levels_6_9();
   register_levels_12();
   register_challenges_3_4();
+  register_levels_10_14();
 }
 
 }  // namespace levels

@@ -13,5 +13,7 @@ void register_levels_6_9();
 void register_levels_12();
 // Challenges 3 and 4.
 void register_challenges_3_4();
+// Story levels 10, 11, 13 and 14.
+void register_levels_10_14();
 
 }  // namespace levels

@@ -27,4 +27,20 @@ TEST(OneTimeFlags, AWriterSetsItsPositionAndFillsAShortTextWithZeros) {
   }
 }
 
+TEST(OneTimeFlags, AReaderCountsOnlyAOneAndNothingPastTheEnd) {
+  struct Case {
+    const char* flags;
+    size_t position;
+    bool set;
+  };
+  const std::vector<Case> cases = {
+      {"", one_time_flags::CHALLENGE_1_PRIZE, false}, {"1", one_time_flags::CHALLENGE_1_PRIZE, true},
+      {"1", one_time_flags::LEVEL_10_TRADE, false},   {"01", one_time_flags::LEVEL_10_TRADE, true},
+      {"0x1", one_time_flags::LEVEL_10_TRADE, false}, {"011", one_time_flags::LEVEL_14_TRADE, true},
+      {"11", one_time_flags::LEVEL_14_TRADE, false},  {"0010", one_time_flags::LEVEL_14_TRADE, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(one_time_flags::is_Set(c.flags, c.position), c.set) << "'" << c.flags << "' at " << c.position;
+}
+
 }  // namespace

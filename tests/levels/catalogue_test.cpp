@@ -58,12 +58,12 @@ class Build : public Level1Test {};
 TEST_F(Build, OnlyTheLevelsThatExistAreBuilt) {
   auto made = levels::build_Level(level_Kind::story, 1, profile_, root_);
   EXPECT_TRUE(std::dynamic_pointer_cast<screen_Level_1>(made));
+  // Every row of the catalogue is built now; numbers past its rows are refused.
   struct Case {
     level_Kind kind;
     int number;
     const char* line;
   } cases[] = {
-      {level_Kind::story, 13, "screen_Level_13 is not built yet"},
       {level_Kind::story, 15, "there is no story level 15"},
       {level_Kind::chain_Stage, 0, "there is no chain stage 0"},
   };

@@ -1,0 +1,25 @@
+#include "levels/screen_Level_13.h"
+
+#include "battle/popups_Lost.h"
+#include "levels/popups_Level_13.h"
+#include "platform/assets.h"
+#include "waves/wave_Level_13_Route_5.h"
+
+plat::ClipPtr screen_Level_13::get_Level_BG() { return plat::assets().make_clip("gfx_level_13"); }
+
+std::shared_ptr<popups> screen_Level_13::get_Intro_Popup() {
+  return make_popup<popups_Level_13_Intro>(std::static_pointer_cast<screen_Level>(self()));
+}
+
+std::shared_ptr<wave> screen_Level_13::get_Level_Wave() {
+  return make_wave<wave_Level_13_Route_5>(std::static_pointer_cast<screen_Level>(self()));
+}
+
+std::shared_ptr<popups> screen_Level_13::get_Win_Popup() {
+  return make_popup<popups_Level_13_Win>(std::static_pointer_cast<screen_Level>(self()));
+}
+
+std::shared_ptr<popups> screen_Level_13::get_Lost_Popup() {
+  return make_popup<popups_Lost>(std::static_pointer_cast<screen_Level>(self()),
+                                 plat::assets().make_clip("popup_Lost_13"));
+}
