@@ -17,9 +17,9 @@
 namespace levels_10_14_test {
 namespace {
 
-class WayIn : public Levels10To14 {};
+class WayIn10To14 : public Levels10To14 {};
 
-TEST_F(WayIn, FromTheChapterCardToEachIntro) {
+TEST_F(WayIn10To14, FromTheChapterCardToEachIntro) {
   struct Case {
     int n, unlocked;
     const char* chapter;
