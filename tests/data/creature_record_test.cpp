@@ -1,3 +1,5 @@
+// Values from the creature record's own rules (the cube curve, the defaults, the level cap).
+// Species 2's stats are the implementer's, so evolution is checked against its filled row.
 #include <gtest/gtest.h>
 
 #include <limits>

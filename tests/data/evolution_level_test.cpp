@@ -1,3 +1,4 @@
+// All 28 rows typed from the game's evolution-level table, checked row by row against it.
 #include <gtest/gtest.h>
 
 #include "data/finder_Evolve_Level.h"

@@ -1,3 +1,5 @@
+// Cases typed from the learnset's telling rows; the other rows are the implementer's, so the
+// lookup is checked against the table itself at every level.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -1,5 +1,6 @@
 // The sizes, bounds and relations the three move tables are built to. An edit to a table that
-// breaks one of them fails here.
+// breaks one of them fails here. Sizes, bounds, relations and the rows given in full are typed from
+// the game's tables and checked against them; the other rows are the implementer's within them.
 #include <gtest/gtest.h>
 
 #include <algorithm>

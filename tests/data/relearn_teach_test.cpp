@@ -1,3 +1,5 @@
+// Lists typed from the relearn and teaching tables' telling rows and the teachable pool, checked
+// against them; the other species' rows are the implementer's.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Numbers, names, constants, types and the telling rows typed from the game's species table and
+// checked row by row against it. The other rows' numbers are the implementer's within the bounds the
+// table gives; for them only the bounds and the extremes are the table's own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -306,23 +309,25 @@ TEST(GetNameAndCost, TransformKeyOnlyWithTheFlagAndTheStateBoth) {
     struct Case {
         bool transformed;
         bool useTransform;
-        int row;
+        const char* name;
+        int attack;
+        int speed;
     };
+    // Rows 1 and 130 as the table gives them.
     const Case cases[] = {
-        {true, true, N::MORZAGI},  // the copied form's row, written into the record's own fields
-        {true, false, N::DINORK},  // the end of a transformation restores the own species
-        {false, true, N::DINORK},  // no transformation running: the flag alone does nothing
-        {false, false, N::DINORK},
+        {true, true, "Morzagi", 125, 81},  // the copied form's row, written into the record's own fields
+        {true, false, "Dinork", 49, 45},   // the end of a transformation restores the own species
+        {false, true, "Dinork", 49, 45},   // no transformation running: the flag alone does nothing
+        {false, false, "Dinork", 49, 45},
     };
     for (const Case& c : cases) {
         profile_zorv r = marked_record(N::DINORK);
         r.transformed = c.transformed;
         r.tnum = N::MORZAGI;
         N::getNameAndCost(r, c.useTransform);
-        const species_row* row = find_species_row(c.row);
-        EXPECT_EQ(r.name, row->name);
-        EXPECT_EQ(r.base_Attack, row->base_Attack);
-        EXPECT_EQ(r.speed, row->speed);
+        EXPECT_EQ(r.name, c.name);
+        EXPECT_EQ(r.base_Attack, c.attack);
+        EXPECT_EQ(r.speed, c.speed);
         EXPECT_EQ(r.num, N::DINORK);
         EXPECT_EQ(r.tnum, N::MORZAGI);
     }

@@ -1,3 +1,4 @@
+// The three sprite sets typed from the game's sprite table and checked against it.
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,6 +1,7 @@
 #pragma once
 // The catalogue rows of the multi-hit, binding, area, lowering, status and displacing moves:
 // the class each id builds, its base, its targets, its pass-over class and its cooldowns.
+// Rows typed from the game's move tables, checked row by row against them.
 #include <string_view>
 #include <vector>
 

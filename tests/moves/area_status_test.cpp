@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "battle/effects_markers.h"
 #include "area_status_rows.h"
@@ -10,7 +12,6 @@
 #include "effects/binds.h"
 #include "effects/register_status_carriers.h"
 #include "effects/volleys_streams.h"
-#include "moves/move_names.h"
 #include "moves/moves_area.h"
 
 namespace moves_test {
@@ -21,6 +22,12 @@ using F = finder_Attacks;
 int at_Power(int p) { return 22 * p / 50 + 2; }
 // A draw that makes the percentage roll r.
 double roll(int r) { return (r - 0.5) / 100; }
+// The display name from the row's class: "attack_thonkan" shows "Thonkan".
+std::string name_From(std::string_view cls) {
+  std::string name(cls.substr(std::string_view("attack_").size()));
+  name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  return name;
+}
 
 class AreaStatus : public DamagingField {
  protected:
@@ -49,7 +56,7 @@ TEST_F(AreaStatus, EveryRowBuildsItsClassWithItsTargetsPassOverAndCooldowns) {
     auto move = finder_Attacks::get_Attack(r.id, t);
     ASSERT_TRUE(move);
     EXPECT_EQ(class_Of(*move), r.cls);
-    EXPECT_EQ(move->myName, MOVE_NAMES[static_cast<std::size_t>(r.id)]);
+    EXPECT_EQ(move->myName, name_From(r.cls));
     EXPECT_EQ(dynamic_cast<attack_physical*>(move.get()) != nullptr, r.physicalBase);
     EXPECT_EQ(move->single_Target(), r.single);
     EXPECT_TRUE(move->one_Per_Target() == r.passOver);

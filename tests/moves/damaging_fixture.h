@@ -2,6 +2,7 @@
 // The move field with the carrying effects known, and a fixed pair of records: a level-50
 // tower with 100 in both attack stats and a level-50 enemy with 100 in both defences, both
 // typeless, so a move of power P deals int(22 P / 50) + 2 before any rule.
+// That figure is worked out by hand from the damage formula, not read from the code.
 #include <cxxabi.h>
 
 #include <cstdlib>

@@ -1,6 +1,8 @@
 // Every damaging move used once by a tower on a still enemy, with no critical hit: what carries
 // its damage and where, what it shows on its user, the hit sound by its type, the damage for
 // the fixed pair of records, and which raised defence lowers it.
+// Rows typed from the game's move tables (carrier, host, user look, type, kind), checked row by
+// row against them; each damage is worked out by hand from the row's power.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,8 @@
 // The catalogue as the move tables give it: each id builds its own class with its name, base,
 // way of use and cooldowns, for a tower, for an enemy and for no user; and every clip that a
 // move table names is in the pack with the label its effect waits for.
+// Rows typed from the game's move tables (ids, classes, names, bases, cooldowns, power, type and
+// kind), checked row by row against them; none is read back from the code.
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
@@ -38,7 +40,7 @@ struct catalogue_Row {
 
 using T = finder_Name_Cost;
 
-// Transcribed from the move tables. Later move families add their rows.
+// Transcribed from the move tables; the area, lowering and status rows are in area_status_rows.h.
 const std::vector<catalogue_Row> kCatalogue = {
     // self-raising, one stat
     {14, "attack_harden", "Harden", base::plain, true, true, 324, 18},

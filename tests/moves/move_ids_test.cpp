@@ -1,3 +1,5 @@
+// The move ids and display names. The constants are typed in id order from the game's move list
+// and checked against it one by one; the names come from the naming rule, not from the code's table.
 #include <gtest/gtest.h>
 
 #include <cctype>
