@@ -54,9 +54,7 @@ void screen_Level::init() {
   update_Money();
   init_Map();
   init_Candy();
-  plat::Rect map = gfx_BG->local_bounds();
-  double w = map.empty() ? 0 : map.right(), h = map.empty() ? 0 : map.bottom();
-  level_Rect = {800 - w, 480 - h, w - 800, h - 480};
+  level_Rect = scroll_Bounds(gfx_BG->local_bounds());
   if (auto* hl = gfx_BG->child("hl_spot")) hl->visible = false;
   else plat::log("screen_Level: the map has no hl_spot");
   if (auto* audio = gfx_UI->child("audio_butt")) audio->visible = false;
@@ -235,6 +233,11 @@ void screen_Level::resume_Level_Music() {
 }
 
 // --- the camera
+
+plat::Rect screen_Level::scroll_Bounds(const plat::Rect& map) {
+  const double w = map.empty() ? 0 : map.w, h = map.empty() ? 0 : map.h;
+  return {800 - w, 480 - h, w - 800, h - 480};
+}
 
 plat::Point screen_Level::check_Screen_Position(double x, double y) const {
   // Normalised: a map smaller than the stage has its edge on the other side of 0.

@@ -199,6 +199,9 @@ class screen_Level : public _obj, public popup_enabled {
   // Remembers where the music stands and stops it; nothing when none plays.
   void pause_Level_Music();
   void resume_Level_Music();
+  // The scroll bounds of a map of that size: its art is laid out from its origin, so only
+  // the size counts.
+  static plat::Rect scroll_Bounds(const plat::Rect& map);
   // The wanted map position held inside the scroll bounds.
   plat::Point check_Screen_Position(double x, double y) const;
   // Eases the map there (clamped) with a strong ease-out, by time, whether the level plays
