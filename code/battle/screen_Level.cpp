@@ -499,16 +499,21 @@ void screen_Level::remove_Enemy(const std::shared_ptr<zorv>& creature) {
 
 std::shared_ptr<zorv> screen_Level::add_Enemy_Zorv(const std::shared_ptr<profile_zorv>& record, double scale,
                                                    std::string_view path, int start) {
+  std::vector<plat::ClipPtr> points;
+  for (const auto& w : walkPointList)
+    if (w->name.size() >= 2 && path.size() == 1 && w->name[1] == path[0]) points.push_back(w);
+  // A creature with nowhere to walk would stand for good and keep the level from being won.
+  if (points.empty()) {
+    plat::log("screen_Level: the map has no walk points for the path '" + std::string(path) +
+              "'; the creature is not sent");
+    return nullptr;
+  }
   auto creature = make_obj<zorv>(self(), record);
   if (creature->gfx) {
     creature->gfx->scale_x = scale;
     creature->gfx->scale_y = scale;
   }
   gfx_BG->add_child(creature);
-  std::vector<plat::ClipPtr> points;
-  for (const auto& w : walkPointList)
-    if (w->name.size() >= 2 && path.size() == 1 && w->name[1] == path[0]) points.push_back(w);
-  if (points.empty()) plat::log("screen_Level: the map has no walk points for the path '" + std::string(path) + "'");
   creature->init_Location(points, start);
   enemyListMade = true;
   enemyList.push_back(creature);

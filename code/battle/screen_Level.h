@@ -223,7 +223,8 @@ class screen_Level : public _obj, public popup_enabled {
   void init_Map();
   void init_Candy();
   // A new enemy on the record, its sprite scaled, on the map and on the path's points from
-  // point `start`. A path without points: a debug line, and it stands still where it is.
+  // point `start`. A path without points: a debug line, and none: the creature is neither
+  // put on the map nor listed.
   std::shared_ptr<zorv> add_Enemy_Zorv(const std::shared_ptr<profile_zorv>& record, double scale = 1,
                                        std::string_view path = "p", int start = 0);
   // The landing of a dragged party creature on a spot: the spot is its own and full, it

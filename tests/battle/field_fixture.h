@@ -174,6 +174,8 @@ class FieldTest : public testing_support::HostTest {
   std::shared_ptr<zorv> send(std::shared_ptr<profile_zorv> rec = nullptr, std::string_view path = "p", int start = 0) {
     return level_->add_Enemy_Zorv(rec ? rec : record(), 1, path, start);
   }
+  // A listed enemy that never walks: the path "1" has a gap in its numbering.
+  std::shared_ptr<zorv> stand(std::shared_ptr<profile_zorv> rec = nullptr) { return send(std::move(rec), "1"); }
 
   std::vector<std::string> sounds() const {
     std::vector<std::string> out;
