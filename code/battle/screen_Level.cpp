@@ -384,15 +384,19 @@ void screen_Level::init_Map() {
 void screen_Level::init_Candy() {
   candyList.clear();
   int n = get_Total_Candy();
+  int missing = 0;
   for (int i = 1; i <= n; ++i) {
     std::string name = "candy_" + std::to_string(i);
     auto clip = std::dynamic_pointer_cast<plat::Clip>(gfx_BG->child(name) ? gfx_BG->child(name)->ptr() : nullptr);
     if (!clip) {
-      plat::log("screen_Level: the map has no clip " + name + "; the level has one candy less");
+      ++missing;
       continue;
     }
     candyList.push_back(std::make_shared<candy>(clip));
   }
+  if (missing > 0)
+    plat::log("screen_Level: the map holds " + std::to_string(n - missing) + " of the level's " + std::to_string(n) +
+              " candies; the level plays with those");
 }
 
 bool screen_Level::run() {
@@ -646,7 +650,8 @@ void screen_Level::remove_path_effect(const path_effect& effect) {
 }
 
 bool screen_Level::candyCaptured() const {
-  return std::all_of(candyList.begin(), candyList.end(), [](const auto& c) { return c->captured; });
+  // A map without candies has nothing to lose or steal: the candies decide nothing.
+  return !candyList.empty() && std::all_of(candyList.begin(), candyList.end(), [](const auto& c) { return c->captured; });
 }
 
 bool screen_Level::is_On_Field(const zorv& creature) const {

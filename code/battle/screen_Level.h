@@ -289,7 +289,7 @@ class screen_Level : public _obj, public popup_enabled {
   }
 
   // --- candies
-  // Every candy is captured; true for a level without candies.
+  // Every candy is captured; never for a level without candies.
   bool candyCaptured() const;
 
   // --- the party HUD
