@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "battle/effects_animations.h"
 #include "battle/effects_markers.h"
@@ -72,20 +73,25 @@ int attack_physical::get_Damage(zorv& target, int power, bool ignoreDefenceRaise
   double defenceMod = physical ? them.mod_Defense : them.mod_Special_Defense;
   if (ignoreDefenceRaise && defenceMod > 1) defenceMod = 1;
 
-  int A = trunc_int(attackBase * 2 * me.level / 100);
+  // Each store into an int is a truncation, carried in doubles so that no step overflows at
+  // the top of the int range (a stat from a damaged slot or a trade can be that large); only
+  // the result is brought into the int range. Every step is non-decreasing in the attack
+  // and non-increasing in the defence, so the damage is too.
+  auto store = [](double v) { return std::isnan(v) ? 0.0 : std::trunc(v); };
+  double A = store(attackBase * 2 * me.level / 100);
   A = A + 5;
-  A = trunc_int(A * normalize_Mod(attackMod));
-  int D = trunc_int(defenceBase * 2 * them.level / 100);
+  A = store(A * normalize_Mod(attackMod));
+  double D = store(defenceBase * 2 * them.level / 100);
   D = D + 5;
-  D = std::max(1, trunc_int(D * normalize_Mod(defenceMod)));
+  D = std::max(1.0, store(D * normalize_Mod(defenceMod)));
 
-  int d = trunc_int(2.0 * me.level / 5);
+  double d = store(2.0 * me.level / 5);
   d = d + 2;
-  d = trunc_int(static_cast<double>(d) * A * power / D);
-  d = trunc_int(d / 50.0);
+  d = store(d * A * power / D);
+  d = store(d / 50.0);
   d = d + 2;
-  d = trunc_int(d * stab);
-  d = trunc_int(d * attackType);
+  d = store(d * stab);
+  d = store(d * attackType);
 
   int roll = trunc_int(plat::random().next() * 100 + 1);
   if (roll <= me.crit_Chance) {
@@ -95,8 +101,8 @@ int attack_physical::get_Damage(zorv& target, int power, bool ignoreDefenceRaise
     d = d * 2;
   }
 
-  if (physical && target.check_Effects<effects_Reflect>()) d = trunc_int(d / 2.0);
-  return d;
+  if (physical && target.check_Effects<effects_Reflect>()) d = store(d / 2.0);
+  return std::max(0, trunc_int(d));
 }
 
 double attack_physical::check_Stab(int type) {

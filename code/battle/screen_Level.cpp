@@ -54,9 +54,7 @@ void screen_Level::init() {
   update_Money();
   init_Map();
   init_Candy();
-  plat::Rect map = gfx_BG->local_bounds();
-  double w = map.empty() ? 0 : map.right(), h = map.empty() ? 0 : map.bottom();
-  level_Rect = {800 - w, 480 - h, w - 800, h - 480};
+  level_Rect = scroll_Bounds(gfx_BG->local_bounds());
   if (auto* hl = gfx_BG->child("hl_spot")) hl->visible = false;
   else plat::log("screen_Level: the map has no hl_spot");
   if (auto* audio = gfx_UI->child("audio_butt")) audio->visible = false;
@@ -236,6 +234,11 @@ void screen_Level::resume_Level_Music() {
 
 // --- the camera
 
+plat::Rect screen_Level::scroll_Bounds(const plat::Rect& map) {
+  const double w = map.empty() ? 0 : map.w, h = map.empty() ? 0 : map.h;
+  return {800 - w, 480 - h, w - 800, h - 480};
+}
+
 plat::Point screen_Level::check_Screen_Position(double x, double y) const {
   // Normalised: a map smaller than the stage has its edge on the other side of 0.
   const double left = std::min(level_Rect.x, level_Rect.right()), right = std::max(level_Rect.x, level_Rect.right());
@@ -383,15 +386,19 @@ void screen_Level::init_Map() {
 void screen_Level::init_Candy() {
   candyList.clear();
   int n = get_Total_Candy();
+  int missing = 0;
   for (int i = 1; i <= n; ++i) {
     std::string name = "candy_" + std::to_string(i);
     auto clip = std::dynamic_pointer_cast<plat::Clip>(gfx_BG->child(name) ? gfx_BG->child(name)->ptr() : nullptr);
     if (!clip) {
-      plat::log("screen_Level: the map has no clip " + name + "; the level has one candy less");
+      ++missing;
       continue;
     }
     candyList.push_back(std::make_shared<candy>(clip));
   }
+  if (missing > 0)
+    plat::log("screen_Level: the map holds " + std::to_string(n - missing) + " of the level's " + std::to_string(n) +
+              " candies; the level plays with those");
 }
 
 bool screen_Level::run() {
@@ -498,16 +505,21 @@ void screen_Level::remove_Enemy(const std::shared_ptr<zorv>& creature) {
 
 std::shared_ptr<zorv> screen_Level::add_Enemy_Zorv(const std::shared_ptr<profile_zorv>& record, double scale,
                                                    std::string_view path, int start) {
+  std::vector<plat::ClipPtr> points;
+  for (const auto& w : walkPointList)
+    if (w->name.size() >= 2 && path.size() == 1 && w->name[1] == path[0]) points.push_back(w);
+  // A creature with nowhere to walk would stand for good and keep the level from being won.
+  if (points.empty()) {
+    plat::log("screen_Level: the map has no walk points for the path '" + std::string(path) +
+              "'; the creature is not sent");
+    return nullptr;
+  }
   auto creature = make_obj<zorv>(self(), record);
   if (creature->gfx) {
     creature->gfx->scale_x = scale;
     creature->gfx->scale_y = scale;
   }
   gfx_BG->add_child(creature);
-  std::vector<plat::ClipPtr> points;
-  for (const auto& w : walkPointList)
-    if (w->name.size() >= 2 && path.size() == 1 && w->name[1] == path[0]) points.push_back(w);
-  if (points.empty()) plat::log("screen_Level: the map has no walk points for the path '" + std::string(path) + "'");
   creature->init_Location(points, start);
   enemyListMade = true;
   enemyList.push_back(creature);
@@ -640,7 +652,8 @@ void screen_Level::remove_path_effect(const path_effect& effect) {
 }
 
 bool screen_Level::candyCaptured() const {
-  return std::all_of(candyList.begin(), candyList.end(), [](const auto& c) { return c->captured; });
+  // A map without candies has nothing to lose or steal: the candies decide nothing.
+  return !candyList.empty() && std::all_of(candyList.begin(), candyList.end(), [](const auto& c) { return c->captured; });
 }
 
 bool screen_Level::is_On_Field(const zorv& creature) const {

@@ -199,6 +199,9 @@ class screen_Level : public _obj, public popup_enabled {
   // Remembers where the music stands and stops it; nothing when none plays.
   void pause_Level_Music();
   void resume_Level_Music();
+  // The scroll bounds of a map of that size: its art is laid out from its origin, so only
+  // the size counts.
+  static plat::Rect scroll_Bounds(const plat::Rect& map);
   // The wanted map position held inside the scroll bounds.
   plat::Point check_Screen_Position(double x, double y) const;
   // Eases the map there (clamped) with a strong ease-out, by time, whether the level plays
@@ -220,7 +223,8 @@ class screen_Level : public _obj, public popup_enabled {
   void init_Map();
   void init_Candy();
   // A new enemy on the record, its sprite scaled, on the map and on the path's points from
-  // point `start`. A path without points: a debug line, and it stands still where it is.
+  // point `start`. A path without points: a debug line, and none: the creature is neither
+  // put on the map nor listed.
   std::shared_ptr<zorv> add_Enemy_Zorv(const std::shared_ptr<profile_zorv>& record, double scale = 1,
                                        std::string_view path = "p", int start = 0);
   // The landing of a dragged party creature on a spot: the spot is its own and full, it
@@ -285,7 +289,7 @@ class screen_Level : public _obj, public popup_enabled {
   }
 
   // --- candies
-  // Every candy is captured; true for a level without candies.
+  // Every candy is captured; never for a level without candies.
   bool candyCaptured() const;
 
   // --- the party HUD

@@ -363,6 +363,7 @@ read_result read(std::string_view text, int slot) {
         obj.insert_or_assign("CLevelCompleted", plat::Value(0));
         obj.insert_or_assign("CLevel1CodeUsed", plat::Value("0"));
     }
+    result.cut_short = shortened;
     if (f.remaining() > 0) repair(std::to_string(f.remaining()) + " fields after the flag string dropped");
 
     result.object = plat::Value(std::move(obj));

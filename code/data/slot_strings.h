@@ -35,6 +35,11 @@ struct read_result {
     // Writing the object back gives the string again (a missing tail apart). False when the
     // string had to be shortened or bounded; its caller keeps the original then.
     bool faithful = true;
+    // Part of the string could not be read as the format lays it out: a count that is no
+    // number or is negative, more than four moves, a creature or the items cut short. The
+    // reader's quiet readings (a shiny field other than 0 or 1, fields after the flag
+    // string, an empty badge or flag field, a missing tail) are no cut.
+    bool cut_short = false;
 };
 
 // Reads one slot string into a slot object as the store keeps it: texts for the fields,

@@ -96,11 +96,11 @@ void hit_Call(const effects& by, const std::shared_ptr<zorv>& victim, int amount
 
 // --- creatures at the edge of the field
 
-// A secondary change or end action that would change a creature is not made on one that is
-// leaving or has left the field (escaping, caught, taken back): its record goes back to the
-// collection and must carry nothing away. A fainted creature still takes it; it then ends
-// with the creature's other effects.
-inline bool may_Change(const zorv& victim) { return !victim.offField; }
+// A secondary change or end action that would change a creature is not made on one that
+// has left the field alive (escaping, caught, taken back): its record goes back to the
+// collection and must carry nothing away. A fainted creature, also one that fainted from the
+// very hit that carries the change, still takes it, roll included (docs/design.md).
+inline bool may_Change(const zorv& victim) { return !(victim.alive && victim.offField); }
 
 // --- the secondary change
 

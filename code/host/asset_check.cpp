@@ -6,7 +6,9 @@
 #include <map>
 #include <set>
 
+#include "host/map_check.h"
 #include "platform/assets.h"
+#include "platform/clip.h"
 
 namespace host {
 namespace {
@@ -151,8 +153,11 @@ std::vector<std::string> check_asset_pack(const std::string& dir) {
   for (const auto& name : pack.clip_names()) {
     auto def = pack.def(name);
     check_refs(*def, name, out);
-    if (is_level_map(name))
+    if (is_level_map(name)) {
       for (auto& line : check_level_map(name, *def)) out.push_back(std::move(line));
+      for (auto& line : check_map_cover(name, *pack.make_clip(name))) out.push_back(std::move(line));
+      for (auto& line : check_map_candies(name, *def, candies_needed(name))) out.push_back(std::move(line));
+    }
     std::string tname = pack.template_of(name);
     // The whole "use" chain's requirements apply; a chain that loops is cut (the reader reports it).
     for (int depth = 0; !tname.empty() && depth < 16; ++depth) {

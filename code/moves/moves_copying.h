@@ -1,7 +1,7 @@
 #pragma once
 // Moves that borrow from elsewhere: a random move of the catalogue, the target's first move,
-// the target's types, the target's whole form. None computes damage of its own, so their
-// power and type are never read.
+// the target's types, the target's whole form. None computes damage of its own; their power
+// answers 0.
 #include <memory>
 #include <string_view>
 
@@ -17,6 +17,7 @@ void register_copying_moves();
 class attack_copying : public attack_physical {
  public:
     attack_copying(const std::shared_ptr<zorv>& user, int id);
+    int get_Move_Power() override { return 0; }
     bool is_Physical() override { return false; }
     std::shared_ptr<effects> get_My_Attack_Animation() override { return nullptr; }
     std::shared_ptr<effects> get_Target_Hit_Animation(const std::shared_ptr<zorv>&) override { return nullptr; }
@@ -61,6 +62,7 @@ class attack_flontok : public attack_physical {
     static constexpr int FRAMES = 40 * ATTACK_TIME;
 
     explicit attack_flontok(const std::shared_ptr<zorv>& user);
+    int get_Move_Power() override { return 0; }
     bool is_Physical() override { return false; }
     int get_coolDown() override { return 42 * ATTACK_TIME; }
     int get_Initial_CoolDown() override { return ATTACK_TIME; }
@@ -76,6 +78,7 @@ class attack_transform : public attack_physical {
     static constexpr int FRAMES = 40 * ATTACK_TIME;
 
     explicit attack_transform(const std::shared_ptr<zorv>& user);
+    int get_Move_Power() override { return 0; }
     bool is_Physical() override { return false; }
     int get_coolDown() override { return 42 * ATTACK_TIME; }
     int get_Initial_CoolDown() override { return ATTACK_TIME; }

@@ -44,8 +44,8 @@ const lowering_Row kLowering[] = {
     {.id = F::PRARIN, .which = stat::evasiveness, .frames = 360, .lifts = immunity::prarin, .userFirst = kWhite18,
      .userLook = nudge()},
     {.id = F::KAZEROK, .which = stat::sp_Defense, .frames = 360, .userLook = clip("do_kazerok")},
-    {.id = F::GRAVITY, .which = stat::evasiveness, .frames = 360, .lifts = immunity::gravity, .userFirst = kWhite18,
-     .userLook = nudge()},
+    {.id = F::GRAVITY, .which = stat::evasiveness, .frames = 360, .lifts = immunity::gravity,
+     .userLead = clip("do_gravity"), .userFirst = kWhite18, .userLook = nudge()},
 };
 
 constexpr lowering_Row kRastuvon{.id = F::RASTUVON, .which = stat::speed, .frames = 180, .userLook = clip("do_Rastuvon")};
@@ -123,6 +123,7 @@ const lowering_Row& lowering_Row_Of(int id) {
 std::shared_ptr<effects> user_Look_Of(const lowering_Row& row, const std::shared_ptr<zorv>& user) {
     if (!user) return nullptr;
     if (!row.userEffect.empty()) return make_Carrier(row.userEffect, user, nullptr, 0);
+    if (auto lead = look_Effect(row.userLead, false, user)) user->add_Effect(lead);
     if (auto first = look_Effect(row.userFirst, false, user)) user->add_Effect(first);
     return look_Effect(row.userLook, row.userSpin, user);
 }

@@ -33,7 +33,9 @@ struct lowering_Row {
     move_Look after = {};
     // The tint and the immunity marker of Prarin, Kregelk and Gravity.
     immunity lifts = immunity::none;
-    // The user: `userFirst` is added to it, then `userLook` is answered (spun when userSpin).
+    // The user: `userLead` and then `userFirst` are added to it, then `userLook` is answered
+    // (spun when userSpin).
+    move_Look userLead = {};
     move_Look userFirst = {};
     move_Look userLook = {};
     bool userSpin = false;

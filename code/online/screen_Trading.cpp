@@ -400,20 +400,21 @@ int screen_Trading::whole_Decimal(const std::optional<std::string>& text) {
 std::optional<screen_Trading::offer> screen_Trading::read_Offer(const plat::Answer& answer, bool evolve) {
   const online_form::answer_Fields a(answer);
   offer o;
-  o.num = whole_Decimal(a.text("zorvNum"));
+  o.num = a.whole_Number("zorvNum");
   if (evolve && (o.num == fnc::ZIMEKUS || o.num == fnc::FOLMOND)) ++o.num;
   if (find_species_row(o.num) == nullptr) {
     plat::log("screen_Trading: the offered species " + std::to_string(o.num) + " has no row; refused");
     return std::nullopt;
   }
-  o.level = std::clamp(whole_Decimal(a.text("zorvLevel")), 1, MAX_RECORD_LEVEL);
+  o.level = std::clamp(a.whole_Number("zorvLevel"), 1, MAX_RECORD_LEVEL);
   o.shiny = a.is("isShiny", "1");
-  // Moves count up to the first empty or unknown one; nothing stays behind it.
+  // The record is kept whole: an empty or unknown field is closed up, so the moves behind it
+  // come forward and numMoves counts them all.
   for (int k = 0; k < 4; ++k) {
     const int id = whole_Decimal(a.text("zorvMove" + std::to_string(k + 1)));
-    if (id < 1 || id > finder_Attacks::TOTAL_MOVES) break;
-    o.moves[static_cast<size_t>(k)] = id;
-    ++o.numMoves;
+    if (id < 1 || id > finder_Attacks::TOTAL_MOVES) continue;
+    o.fields[static_cast<size_t>(k)] = id;
+    o.moves[static_cast<size_t>(o.numMoves++)] = id;
   }
   if (o.numMoves == 0) {
     plat::log("screen_Trading: the offered creature has no usable move; refused");
@@ -484,7 +485,8 @@ void screen_Trading::init_Security(const plat::Answer& answer) {
   for (int k = 0; k < 4; ++k) {
     auto* icon = gfx_BG->child_as<plat::Clip>("attack_" + std::to_string(k + 1));
     if (!icon) continue;
-    const int id = o->moves[static_cast<size_t>(k)];
+    // Each icon shows its own field, whatever the fields before it hold.
+    const int id = o->fields[static_cast<size_t>(k)];
     icon->visible = id != 0;
     if (id != 0) icon->goto_and_stop(id);
   }

@@ -38,6 +38,9 @@ class screen_Trading : public online_Screen {
     int num = 0;
     int level = 1;
     bool shiny = false;
+    // The move of each field zorvMove1..4 as sent; 0 where it is empty, missing or unknown.
+    std::array<int, 4> fields{};
+    // The usable moves closed up, in field order, and their count.
     std::array<int, 4> moves{};
     int numMoves = 0;
   };

@@ -81,11 +81,13 @@ std::optional<checked_Slots> check_Slot_Strings(const slot_Strings& info) {
               (text ? "'" + online_form::log_Text(*text) + "'" : std::string("(none)")));
     if (!text || text->empty()) continue;
     slot_string::read_result r = slot_string::read(*text, n);
-    if (!r.faithful) {
-      refuse(n, "string cannot be read without shortening or bounding it");
+    if (r.cut_short) {
+      refuse(n, "string cannot be read without cutting it short");
       return std::nullopt;
     }
     if (!check_object(r.object, n)) return std::nullopt;
+    // Kept as the reader read it, so the stored string and the slot object agree.
+    if (!r.faithful) out.strings[n - 1] = slot_string::write(r.object, n, true).text;
     out.objects[n - 1] = std::move(r.object);
   }
   return out;

@@ -2,9 +2,12 @@
 // The three slot strings of an account, as a server hands them back: checked whole before
 // anything of the device is touched, then written with the login in one flush.
 //
-// A string is refused when the slot reader cannot take it without shortening or bounding,
-// or when it holds a species without a row, a level outside 1..100, a move outside 0..199,
-// a move count outside 0..4 or an item outside 1..6. One refused string refuses all three.
+// A string is taken as the slot reader reads it (a shiny field other than 0 or 1 is not
+// shiny, fields after the flag string are dropped, an empty badge or flag field and a
+// missing tail read as the reader gives them). It is refused when the reader would have to
+// cut it short, or when it holds a species without a row, a level outside 1..100, a move
+// outside 0..199, a move count outside 0..4 or an item outside 1..6. One refused string
+// refuses all three.
 #include <array>
 #include <optional>
 #include <string>
@@ -17,7 +20,7 @@ namespace slot_import {
 using slot_Strings = std::array<std::optional<std::string>, 3>;
 
 struct checked_Slots {
-  // As they came; a missing one stays missing.
+  // As the reader reads them (written back from the objects); a missing one stays missing.
   slot_Strings strings;
   // The slot objects the reader made; none for an empty or missing string.
   std::array<plat::Value, 3> objects;

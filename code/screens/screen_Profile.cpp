@@ -57,7 +57,7 @@ void screen_Profile::fill_Cards() {
     }
     filled[n - 1] = true;
     card->goto_and_stop(2);
-    set_text(*card, "profile_name", player_name::clean(slot_string::to_text(slot["name"])));
+    set_text(*card, "profile_name", slot_string::to_text(slot["name"]));
     set_text(*card, "caught", "Zorvel: " + std::to_string(slot_string::to_int(slot["hmp"])));
     set_text(*card, "badges", "Badges: " + std::to_string(slot_string::to_int(slot["badges"])));
     if (auto* bg = card->child_as<plat::Clip>("profile_bg")) {

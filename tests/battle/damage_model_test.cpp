@@ -1,11 +1,13 @@
 // The damage formula, the type chart and the markers that change effectiveness.
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
 #include "battle/effects_animations.h"
 #include "battle/effects_markers.h"
 #include "battle_fixture.h"
+#include "data/trunc_int.h"
 #include "platform/log.h"
 
 namespace battle_test {
@@ -62,6 +64,54 @@ TEST_P(DamageModel, WorkedExamples) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DamageModel, ::testing::ValuesIn(kDamage));
+
+// A stat read from a damaged slot or a trade can be anything up to INT_MAX; no step of the
+// formula may overflow (this runs under the sanitizers too).
+TEST_F(Field, DamageAtTheTopOfTheRangeStaysNonNegativeAndMonotone) {
+  constexpr int MAX = std::numeric_limits<int>::max();
+  const int edges[] = {0, 1, 5, 10, 49, 255, 1000, 1 << 20, MAX / 100, MAX / 2, MAX - 5, MAX - 1, MAX};
+  struct Setting {
+    const char* what;
+    int level;
+    double mod;
+    bool physical;
+    bool crit;
+  } settings[] = {
+      {"level 10, plain", 10, 1, true, false},
+      {"level 100, raised fourfold, critical", 100, 4, true, true},
+      {"top level, lowered, special", MAX, 0.25, false, false},
+  };
+  auto damage = [&](const Setting& s, int attack, int defence) {
+    auto userRec = record(s.level, attack, 0, {T::WATER});
+    userRec->mod_Attack = userRec->mod_Special_Attack = s.mod;
+    userRec->crit_Chance = s.crit ? 100 : 0;
+    auto targetRec = record(s.level, 0, defence, {T::WATER});
+    targetRec->mod_Defense = targetRec->mod_Special_Defense = s.mod;
+    auto user = creature(userRec, 0, 0, false);
+    auto target = creature(targetRec);
+    auto move = make_attack<test_Move>(user, T::NORMAL, 250, s.physical);
+    return move->get_Damage(*target);
+  };
+  for (const auto& s : settings) {
+    SCOPED_TRACE(s.what);
+    for (int fixed : {10, MAX}) {
+      int lastByAttack = -1, lastByDefence = MAX;
+      for (int v : edges) {
+        SCOPED_TRACE(testing::Message() << "fixed " << fixed << ", edge " << v);
+        const int byAttack = damage(s, v, fixed), byDefence = damage(s, fixed, v);
+        EXPECT_GE(byAttack, 0);
+        EXPECT_GE(byDefence, 0);
+        EXPECT_GE(byAttack, lastByAttack) << "a higher attack never does less";
+        EXPECT_LE(byDefence, lastByDefence) << "a higher defence never lets more through";
+        lastByAttack = byAttack;
+        lastByDefence = byDefence;
+      }
+    }
+  }
+  // Worked through the formula at level 10, power 250, no bonus: A = 429496734, D = 7, d = 6.
+  EXPECT_EQ(damage(settings[0], MAX, 10), trunc_int(std::trunc(6.0 * 429496734 * 250 / 7) / 50) + 2);
+  EXPECT_EQ(damage(settings[0], 10, MAX), 2) << "the smallest damage of a hit that lands";
+}
 
 TEST_F(Field, AttackTypeIsUnsetUntilTheFirstRoll) {
   auto user = creature(0, 0, false);

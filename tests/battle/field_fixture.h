@@ -34,10 +34,11 @@ namespace field_test {
 
 // The naming contract on a small map: path "p" with three points (two legs), path "1" with
 // a gap in its numbering, four spots (one for rock creatures, one that admits nobody), two
-// candies off the path, the highlight and a tree that is neither.
+// candies off the path, the highlight and a tree that is neither. The walk points have no
+// look, so a point on the map's edge leaves its size (and its scroll bounds) as they are.
 inline const char* kFieldManifest = R"({
   "clips": {
-    "test_point": {"look": {"shapes": [{"shape": "circle", "cx": 0, "cy": 0, "r": 3, "fill": "#ffffff"}]}},
+    "test_point": {},
     "test_tree": {"look": {"shapes": [{"shape": "circle", "cx": 0, "cy": 0, "r": 10, "fill": "#205020"}]}},
     "test_field_map": {
       "look": {"shapes": [{"shape": "rect", "x": 0, "y": 0, "w": 800, "h": 480, "fill": "#4a7a3a"}]},
@@ -173,6 +174,8 @@ class FieldTest : public testing_support::HostTest {
   std::shared_ptr<zorv> send(std::shared_ptr<profile_zorv> rec = nullptr, std::string_view path = "p", int start = 0) {
     return level_->add_Enemy_Zorv(rec ? rec : record(), 1, path, start);
   }
+  // A listed enemy that never walks: the path "1" has a gap in its numbering.
+  std::shared_ptr<zorv> stand(std::shared_ptr<profile_zorv> rec = nullptr) { return send(std::move(rec), "1"); }
 
   std::vector<std::string> sounds() const {
     std::vector<std::string> out;

@@ -85,7 +85,7 @@ TEST_F(FieldMap, PathEffectsAreTestedByTowersThenEnemiesAndCountedLast) {
     build_Level();
     auto tower = place(level_->spotList[3]);
     tower->name = "tower";
-    auto z = send(nullptr, "q");
+    auto z = stand();
     z->name = "enemy";
     auto rain = std::make_shared<touch_Log>(level_, nullptr, 2, nullptr);
     rain->affectTower = affectTower;
@@ -102,9 +102,9 @@ TEST_F(FieldMap, PathEffectsAreTestedByTowersThenEnemiesAndCountedLast) {
 }
 
 TEST_F(FieldMap, APatchSentByACreatureLiesBeneathTheEnemiesAndTouchesOnlyThoseOverIt) {
-  auto a = send(nullptr, "q");
+  auto a = stand();
   a->name = "a";
-  auto b = send(nullptr, "q");
+  auto b = stand();
   b->name = "b";
   b->x = 500;
   auto patch = std::make_shared<touch_Log>(level_, plat::assets().make_clip("gfx_spot"), 100, a);

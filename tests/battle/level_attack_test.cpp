@@ -315,6 +315,23 @@ TEST_F(AttackTest, AMapWithoutTheAttackPathTakesNoEnergyAndKeepsTheSlotReady) {
   EXPECT_TRUE(log_.contains("no path \"p\""));
 }
 
+TEST_F(AttackTest, AMapWithoutTheCandyIsNeverWonByIt) {
+  ASSERT_TRUE(plat::assets().load_text(R"({"clips": {"test_map_no_candy": {"children": [
+      {"name": "hl_spot", "clip": "gfx_hl_spot"},
+      {"name": "wp_0_right_left", "clip": "gfx_walk_point", "x": 0, "y": 100},
+      {"name": "wp_1_right_left", "clip": "gfx_walk_point", "x": 300, "y": 100}]}}})",
+                                       "no-candy map"));
+  const int completed = profile_->clevelCompleted;
+  open_Quiet("test_map_no_candy");
+  EXPECT_TRUE(level_->candyList.empty());
+  EXPECT_TRUE(log_.contains("holds 0 of the level's 1 candies"));
+  start();
+  host_.ticks(60);
+  EXPECT_EQ(level_->currentPopup, nullptr) << "no send made, nothing won";
+  EXPECT_EQ(profile_->clevelCompleted, completed);
+  EXPECT_TRUE(profile_->inventory.empty());
+}
+
 // --- the candy
 
 TEST_F(AttackTest, ACarrierWithALoweredAttackDropsTheCandyAndAnotherPicksItUp) {

@@ -41,6 +41,8 @@ inline const char* kLevelManifest = R"({
   "clips": {
     "test_wide_map": {"look": {"shapes": [{"shape": "rect", "x": 0, "y": 0, "w": 1200, "h": 600, "fill": "#4a7a3a"}]},
       "children": [{"name": "hl_spot", "clip": "gfx_hl_spot"}]},
+    "test_offset_map": {"look": {"shapes": [{"shape": "rect", "x": -150, "y": -10, "w": 1200, "h": 600, "fill": "#4a7a3a"}]},
+      "children": [{"name": "hl_spot", "clip": "gfx_hl_spot"}]},
     "test_small_map": {"look": {"shapes": [{"shape": "rect", "x": 0, "y": 0, "w": 600, "h": 400, "fill": "#4a7a3a"}]},
       "children": [{"name": "hl_spot", "clip": "test_point"}]},
     "test_scene_clip": {"frames": 30, "actions": {"30": "stop"}},

@@ -223,6 +223,33 @@ TEST_F(LevelTest, AllCandiesTakenShowsTheLostPopupWhichLeavesTheLevel) {
   EXPECT_TRUE(l->levelEnded);
 }
 
+TEST_F(LevelTest, AMapShortOfCandiesPlaysWithThoseItHasAndOneWithNoneIsNotDecidedByThem) {
+  {
+    plat::LogCapture log;
+    auto l = playing_Level([](script_Level& s) { s.candies = 5; });
+    EXPECT_EQ(log.count("candies; the level plays with those"), 1u);
+    EXPECT_TRUE(log.contains("holds 2 of the level's 5 candies"));
+    ASSERT_EQ(l->candyList.size(), 2u);
+    l->candyList[0]->captured = true;
+    host_.tick();
+    EXPECT_EQ(l->currentPopup, nullptr);
+    l->candyList[1]->captured = true;
+    host_.tick();
+    EXPECT_TRUE(std::dynamic_pointer_cast<popups_Lost>(l->currentPopup)) << "lost with the last candy it has";
+  }
+  {
+    plat::LogCapture log;
+    auto l = playing_Level([](script_Level& s) { s.map = "test_wide_map"; });
+    EXPECT_TRUE(l->candyList.empty());
+    EXPECT_TRUE(log.contains("holds 0 of the level's 2 candies"));
+    host_.tick();
+    EXPECT_EQ(l->currentPopup, nullptr) << "no candy is not every candy carried off";
+    ASSERT_TRUE(host_.run_until(400, [&] { return script()->finished; }));
+    host_.tick();
+    EXPECT_TRUE(std::dynamic_pointer_cast<test_Win>(l->currentPopup)) << "won as any level is, by its script";
+  }
+}
+
 TEST_F(LevelTest, BackScreensFollowTheLevelNumberAndAnUnregisteredOneLeadsToTheTitle) {
   struct Case {
     int number;

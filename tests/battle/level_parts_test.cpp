@@ -106,6 +106,13 @@ TEST_F(LevelTest, TheCameraIsHeldInsideTheMapAndANewMoveStopsTheLastOne) {
   EXPECT_EQ(wide->gfx_BG->x, -400) << "the second move alone decides";
   EXPECT_EQ(wide->gfx_BG->y, -120);
 
+  // Only the size counts, wherever the art begins.
+  auto offset = make_Level([](script_Level& s) { s.map = "test_offset_map"; });
+  EXPECT_EQ(offset->level_Rect.x, -400);
+  EXPECT_EQ(offset->level_Rect.y, -120);
+  EXPECT_EQ(offset->level_Rect.w, 400);
+  EXPECT_EQ(offset->level_Rect.h, 120);
+
   auto small = make_Level([](script_Level& s) { s.map = "test_small_map"; });
   EXPECT_EQ(small->level_Rect.x, 200);
   EXPECT_EQ(small->check_Screen_Position(500, -50).x, 200);

@@ -16,7 +16,7 @@ class PathEffects : public FieldTest {
   std::shared_ptr<zorv> enemy(std::string name, double x = 300, double y = 300, std::vector<int> types = {T::GRASS}) {
     auto rec = record();
     rec->types = std::move(types);
-    auto z = send(rec, "q");
+    auto z = stand(rec);
     z->name = std::move(name);
     z->x = x;
     z->y = y;

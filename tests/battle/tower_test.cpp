@@ -53,7 +53,7 @@ class Tower : public FieldTest {
   }
   // An enemy standing still at a place (its path is left at once).
   std::shared_ptr<zorv> enemy(std::string name, double x, double y) {
-    auto z = send(nullptr, "q");
+    auto z = stand();
     z->name = std::move(name);
     z->x = x;
     z->y = y;
@@ -157,7 +157,7 @@ TEST_F(Tower, FacesAlongTheLongerAxisAndFrontOrBackOnATie) {
 
 TEST_F(Tower, ASelfMoveSpendsTheTowersWholeCooldownButAnEnemyTriesAgainNextFrame) {
   auto tower = place(1, record(10, SELF_MOVE));
-  auto walker = send(record(5, SELF_MOVE), "q");
+  auto walker = stand(record(5, SELF_MOVE));
   walker->currentCoolDown = 0;
   tower->currentCoolDown = 0;
   host_.tick();

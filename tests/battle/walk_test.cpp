@@ -174,7 +174,6 @@ TEST_F(Walk, BrokenPathsLeaveTheCreatureStandingAndListed) {
     const char* line;
   } cases[] = {
       {"1", 0, "gap"},
-      {"q", 0, "no walk points"},
       {"p", 7, "not on the path"},
   };
   for (const auto& k : cases) {
@@ -192,6 +191,16 @@ TEST_F(Walk, BrokenPathsLeaveTheCreatureStandingAndListed) {
     EXPECT_EQ(z->y, y);
     level_->remove_Enemy(z);
   }
+}
+
+TEST_F(Walk, APathWithNoWalkPointsSendsNobody) {
+  plat::LogCapture log;
+  const size_t children = level_->gfx_BG->num_children();
+  EXPECT_EQ(send(nullptr, "q"), nullptr);
+  EXPECT_TRUE(log.contains("no walk points for the path 'q'"));
+  EXPECT_TRUE(level_->enemyList.empty());
+  EXPECT_FALSE(level_->enemyListMade) << "nobody has entered the field yet";
+  EXPECT_EQ(level_->gfx_BG->num_children(), children) << "nothing stands on the map";
 }
 
 TEST_F(Walk, SpeedFromTheRecordAndItsMultiplier) {

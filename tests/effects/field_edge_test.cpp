@@ -1,6 +1,7 @@
 // Effects from a tower when the target or the tower leaves the field, and when the level
 // ends with shots in flight.
 #include "battle/effects_stat_markers.h"
+#include "battle/effects_status.h"
 #include "battle/path_effects.h"
 #include "shots_fixture.h"
 
@@ -36,6 +37,45 @@ TEST_F(FieldEdge, ATargetThatEscapesTakesNoHitAndNoMarkerButARockPatchIsStillLai
   ASSERT_TRUE(patch);
   EXPECT_EQ(patch->x, x);
   EXPECT_EQ(patch->y, y);
+}
+
+// A target that fainted before the change is made still gets its roll and, when the roll
+// passes, the change itself; only one that left the field alive gets nothing.
+TEST_F(FieldEdge, AFaintedTargetStillTakesTheChange) {
+  struct Case {
+    const char* what;
+    std::function<std::shared_ptr<effects>(FieldEdge&, const std::shared_ptr<zorv>&)> fire;
+    effect_Kind change;
+    int cues;  // lowered-stat cues played
+  } cases[] = {
+      {"a stream's attack drop",
+       [](FieldEdge& f, const std::shared_ptr<zorv>& t) { return f.fire<effects_do_wembegiv>(t, 10); },
+       kind_of<effects_Lower_Attack>(), 0},
+      {"a stream's speed drop, whose marker cues",
+       [](FieldEdge& f, const std::shared_ptr<zorv>& t) { return f.fire<effects_do_Bubble>(t, 10); },
+       kind_of<effects_Lower_Speed>(), 1},
+      {"a trail's burn",
+       [](FieldEdge& f, const std::shared_ptr<zorv>& t) { return f.fire<effects_hit_Ember>(t, 10, 3); },
+       kind_of<effects_Burn>(), 0},
+      {"the confusion of the reltak volley",
+       [](FieldEdge& f, const std::shared_ptr<zorv>& t) { return f.fire<effects_do_reltak>(t, 10, 3); },
+       kind_of<effects_Confusion>(), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto target = enemy(45, 45);
+    u_ = 0.0;  // every roll passes
+    auto e = c.fire(*this, target);
+    host_.tick();
+    target->take_Damage(target->life, nullptr);
+    ASSERT_FALSE(target->alive);
+    const int draws = draws_, cues = count_Sound("lower_Stat_Sound");
+    run_Out(e.get(), target);
+    EXPECT_EQ(count_Sound("lower_Stat_Sound") - cues, c.cues);
+    EXPECT_FALSE(on_Tower(e.get()));
+    EXPECT_GT(draws_, draws) << "the roll is made";
+    EXPECT_TRUE(target->check_Effects(c.change)) << "the change lies on the fallen creature";
+  }
 }
 
 TEST_F(FieldEdge, ACaughtTargetsRecordCarriesNoMultiplierAway) {

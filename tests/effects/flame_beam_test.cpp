@@ -47,17 +47,17 @@ TEST_F(FlameBeam, AStrikeThatFellsOneStillReachesTheOneBehindItAndBurnsFollowThe
   host_.ticks(5);
   EXPECT_FALSE(felled->alive);
   EXPECT_EQ(behind->life, 997) << "struck although the creature before it left the list";
-  EXPECT_FALSE(felled->check_Effects<effects_Burn>()) << "its damage came first and felled it";
-  for (const auto& burnt : {target, behind}) {
+  // Its damage came first and felled it; the burn still rolls and lies on it.
+  for (const auto& burnt : {target, felled, behind}) {
     auto burn = burnt->check_Effects<effects_Burn>();
     ASSERT_TRUE(burn) << burnt->name;
     EXPECT_EQ(burn->attackType, 2) << "the effectiveness rolled against the move's own target";
     EXPECT_EQ(burn->damageDone, 4);
   }
-  EXPECT_EQ(draws_ - draws, 2) << "the felled creature is not rolled for";
+  EXPECT_EQ(draws_ - draws, 3) << "the felled creature is rolled for too";
   host_.ticks(6);
   EXPECT_EQ(behind->life, 994);
-  EXPECT_EQ(draws_ - draws, 2) << "a burnt creature gets no second roll";
+  EXPECT_EQ(draws_ - draws, 3) << "a burnt creature gets no second roll, a felled one is struck no more";
   EXPECT_EQ(count_Sound("superEffectiveSound"), 2);
 }
 

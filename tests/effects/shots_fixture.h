@@ -41,7 +41,7 @@ class ShotField : public field_test::FieldTest {
  public:
   // A creature standing still at (dx, dy) from the tower, with life to spare.
   std::shared_ptr<zorv> enemy(double dx, double dy, std::string name = "target", int life = 1000) {
-    auto z = send(record(), "q");
+    auto z = stand(record());
     z->name = std::move(name);
     z->x = tower_->x + dx;
     z->y = tower_->y + dy;

@@ -152,6 +152,29 @@ TEST_F(LoweringStatus, EachStatLowererEndsARaiseWithTheCueOrLaysItsDropAndExtras
   }
 }
 
+// The user animations of the immunity lifters, in the order they go on the user.
+TEST_F(LoweringStatus, TheImmunityLiftersShowTheirLooksOnTheUserInOrder) {
+  struct user_Case {
+    int id;
+    std::vector<std::string> onUser;
+  };
+  const user_Case cases[] = {
+      {F::KREGELK, {"*effects_color_Change(18)", "*effects"}},
+      {F::PRARIN, {"*effects_color_Change(18)", "*effects"}},
+      {F::GRAVITY, {"*effects_simple_ani:do_gravity", "*effects_color_Change(18)", "*effects"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(MOVE_NAMES[static_cast<std::size_t>(c.id)]);
+    clear_Enemies();
+    auto t = fixed_Tower(c.id);
+    enemy_With(t, {});
+    const auto before = t->effect_List;
+    use(t);
+    EXPECT_EQ(described(*t, before), c.onUser);
+    level_->return_Zorv(t);
+  }
+}
+
 TEST_F(LoweringStatus, FrarkekaTakesTheCriticalChanceToZeroAndGivesTheOldOneBack) {
   auto t = fixed_Tower(F::FRARKEKA);
   auto e = fixed_Enemy(t);

@@ -186,10 +186,10 @@ const std::vector<catalogue_Row> kCatalogue = {
     {193, "attack_sarkor", "Sarkor", base::physical, false, true, 18, 18, 60, T::WATER, false},
     {195, "attack_avalanche", "Avalanche", base::physical, false, true, 18, 18, 60, T::ICE, true},
     // copying
-    {58, "attack_metronome", "Metronome", base::physical, false, true, 36, 36},
-    {78, "attack_zintiza", "Zintiza", base::physical, false, true, 18, 18},
-    {57, "attack_flontok", "Flontok", base::physical, false, true, 756, 18},
-    {56, "attack_transform", "Transform", base::physical, false, true, 756, 18},
+    {58, "attack_metronome", "Metronome", base::physical, false, true, 36, 36, 0, T::NORMAL, false},
+    {78, "attack_zintiza", "Zintiza", base::physical, false, true, 18, 18, 0, T::FLYING, false},
+    {57, "attack_flontok", "Flontok", base::physical, false, true, 756, 18, 0, T::NORMAL, false},
+    {56, "attack_transform", "Transform", base::physical, false, true, 756, 18, 0, T::NORMAL, false},
     // field
     {111, "attack_kanvux", "Kanvux", base::plain, true, true, 1818, 18},
     {186, "attack_sandstorm", "Sandstorm", base::physical, false, true, 306, 18, 50, T::ROCK, true},

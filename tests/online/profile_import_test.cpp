@@ -91,6 +91,48 @@ TEST_F(ProfileImportTest, ASuccessReplacesAllThreeSlotsAndKeepsTheDeviceCopies) 
   EXPECT_EQ(p.inventory, std::vector<int>{3});
 }
 
+// What the slot reader accepts, the import takes, as the reader reads it.
+TEST_F(ProfileImportTest, StringsTheSlotReaderAcceptsImportAsItReadsThem) {
+  const std::string plain = "Kim|0|50|0|1|1|1|1|25|5|0|1|0|1|1|0|0|0";
+  struct Case {
+    const char* what;
+    std::string sent;
+    std::string stored;
+    int challenges;
+  };
+  const std::vector<Case> cases = {
+      {"a shiny field of 2 reads as not shiny", "Kim|0|50|0|1|1|1|1|25|5|0|1|2|1|1|0|0|0", plain, 0},
+      {"fields after the flag string are dropped", plain + "|7|extra", plain, 0},
+      {"empty badges", "Kim||50|0|1|1|1|1|25|5|0|1|0|1|1|0|0|0", plain, 0},
+      {"an empty flag string", "Kim|0|50|0|1|1|1|1|25|5|0|1|0|1|1|0|0|", plain, 0},
+      {"challenges won without flags", "Kim|0|50|0|1|1|1|1|25|5|0|1|0|1|1|0|2",
+       "Kim|0|50|0|1|1|1|1|25|5|0|1|0|1|1|0|2|0", 2},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store_->clear();
+    for (const auto& [k, v] : device_) store_->set(k, v);
+    store_->flush();
+    credentials_->remove();
+    const std::string email = "v" + std::to_string(++n) + "@x.org";
+    fake_.add_account(email, PASSWORD, {SLOT_A, "", c.sent});
+    auto s = start_import(email);
+    ASSERT_TRUE(wait_for_page(*s, "imported"));
+    EXPECT_EQ(*store_->get(slot_string::string_key(1)).as_text(), SLOT_A);
+    EXPECT_EQ(*store_->get(slot_string::string_key(3)).as_text(), c.stored);
+    EXPECT_EQ(credentials_->read(), PASSWORD);
+    profile p(nullptr, 3);
+    EXPECT_EQ(p.myName, "Kim");
+    ASSERT_EQ(p.zorvList.size(), 1u);
+    EXPECT_EQ(p.zorvList[0]->num, 25);
+    EXPECT_EQ(p.zorvList[0]->level, 5);
+    EXPECT_FALSE(p.zorvList[0]->shiny);
+    EXPECT_EQ(p.clevelCompleted, c.challenges);
+    EXPECT_EQ(p.clevel1CodeUsed, "0");
+  }
+}
+
 TEST_F(ProfileImportTest, AHostileStringRejectsTheWholeImport) {
   const std::string tail = "|0|0|0";
   auto one = [](const std::string& creature) { return "Kim|0|50|0|1|1|1|" + creature + "|0|0|0"; };

@@ -321,6 +321,8 @@ TEST_F(TradingTest, ReceivedDataIsCheckedOnTheOfferAndOnArrival) {
     int num, level;
     bool shiny;
     std::vector<int> moves;
+    // The offer's icons attack_1..4 by their frames, 0 hidden; when empty, the moves.
+    std::vector<int> icons = {};
   };
   const std::map<std::string, std::string> base = {{"zorvNum", "25"},   {"zorvLevel", "12"},  {"isShiny", "1"},
                                                    {"zorvMove1", "22"}, {"zorvMove2", "5"},   {"zorvMove3", "0"},
@@ -339,20 +341,25 @@ TEST_F(TradingTest, ReceivedDataIsCheckedOnTheOfferAndOnArrival) {
       {"as sent", base, "zorv_receive_2", 25, 12, true, {22, 5}},
       {"isShiny true", with({{"isShiny", "true"}}), "zorv_receive_2", 25, 12, false, {22, 5}},
       {"second move empty", with({{"zorvMove2", "0"}, {"zorvMove3", "7"}, {"zorvMove4", "8"}}), "zorv_receive_2", 25,
-       12, true, {22}},
+       12, true, {22, 7, 8}, {22, 0, 7, 8}},
+      {"second move missing", with({{"zorvMove2", "-missing-"}, {"zorvMove4", "8"}}), "zorv_receive_2", 25, 12, true,
+       {22, 8}, {22, 0, 0, 8}},
       {"species 0", with({{"zorvNum", "0"}}), "database_error", 0, 0, false, {}},
       {"species 999", with({{"zorvNum", "999"}}), "database_error", 0, 0, false, {}},
       {"species missing", with({{"zorvNum", "-missing-"}}), "database_error", 0, 0, false, {}},
       {"species of 20 digits", with({{"zorvNum", big}}), "database_error", 0, 0, false, {}},
-      {"species with a fraction", with({{"zorvNum", "25.0"}}), "database_error", 0, 0, false, {}},
+      {"species with a fraction", with({{"zorvNum", "25.0"}}), "zorv_receive_2", 25, 12, true, {22, 5}},
       {"level 0", with({{"zorvLevel", "0"}}), "zorv_receive_2", 25, 1, true, {22, 5}},
       {"level -5", with({{"zorvLevel", "-5"}}), "zorv_receive_2", 25, 1, true, {22, 5}},
       {"level 99", with({{"zorvLevel", "99"}}), "zorv_receive_2", 25, 99, true, {22, 5}},
       {"level of 20 digits", with({{"zorvLevel", big}}), "zorv_receive_2", 25, 100, true, {22, 5}},
       {"level missing", with({{"zorvLevel", "-missing-"}}), "zorv_receive_2", 25, 1, true, {22, 5}},
-      {"move 500", with({{"zorvMove2", "500"}, {"zorvMove3", "6"}}), "zorv_receive_2", 25, 12, true, {22}},
+      {"level with a fraction", with({{"zorvLevel", "12.9"}}), "zorv_receive_2", 25, 12, true, {22, 5}},
+      {"move 500", with({{"zorvMove2", "500"}, {"zorvMove3", "6"}}), "zorv_receive_2", 25, 12, true, {22, 6},
+       {22, 0, 6, 0}},
       {"move of 20 digits", with({{"zorvMove2", big}}), "zorv_receive_2", 25, 12, true, {22}},
-      {"no usable move", with({{"zorvMove1", "500"}}), "database_error", 0, 0, false, {}},
+      {"first move unknown", with({{"zorvMove1", "500"}}), "zorv_receive_2", 25, 12, true, {5}, {0, 5, 0, 0}},
+      {"no usable move", with({{"zorvMove1", "500"}, {"zorvMove2", "0"}}), "database_error", 0, 0, false, {}},
       {"moves missing", with({{"zorvMove1", "-missing-"}, {"zorvMove2", "-missing-"}}), "database_error", 0, 0, false,
        {}},
       {"a FOLMOND", with({{"zorvNum", std::to_string(fnc::FOLMOND)}}), "zorv_receive_2", fnc::SOTEGOZ, 12, true,
@@ -378,11 +385,13 @@ TEST_F(TradingTest, ReceivedDataIsCheckedOnTheOfferAndOnArrival) {
     EXPECT_EQ(s->gfx_BG->child_as<plat::Clip>("zorv_selected")->current_label(),
               (c.shiny ? "s" : "") + std::to_string(sent));
     EXPECT_EQ(field(*s, "zorv_level")->text, "Lvl " + std::to_string(c.level));
+    std::vector<int> icons = c.icons.empty() ? c.moves : c.icons;
+    icons.resize(4, 0);
     for (size_t k = 0; k < 4; ++k) {
       auto* icon = s->gfx_BG->child_as<plat::Clip>("attack_" + std::to_string(k + 1));
-      EXPECT_EQ(icon->visible, k < c.moves.size()) << "attack_" << k + 1;
-      if (k < c.moves.size()) {
-        EXPECT_EQ(icon->current_frame(), c.moves[k]);
+      EXPECT_EQ(icon->visible, icons[k] != 0) << "attack_" << k + 1;
+      if (icons[k] != 0) {
+        EXPECT_EQ(icon->current_frame(), icons[k]) << "attack_" << k + 1;
       }
     }
     type(*s, "securityTxt", "1234");

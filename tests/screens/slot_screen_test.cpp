@@ -31,7 +31,7 @@ TEST_F(MenuTest, CardsShowWhatTheirSlotObjectsHold) {
     const char* what;
     Value slot;  // none: no key at all
     int frame;
-    const char* name;
+    std::string name;
     const char* caught;
     const char* badges;
     int bg;  // 0: hidden
@@ -48,9 +48,10 @@ TEST_F(MenuTest, CardsShowWhatTheirSlotObjectsHold) {
       {"edition 7", Value::object({{"hmp", 1}, {"name", "Ed"}, {"ver", 7}}), 2, "Ed", "Zorvel: 1", "Badges: 0", 0},
       {"a number", Value(5), 1, "", "", "", 0},
       {"a text", Value("p1"), 1, "", "", "", 0},
-      {"a 300-character name", Value::object({{"hmp", 1}, {"name", long_name}}), 2, "xxxxxxxxxxxxxxxx",
-       "Zorvel: 1", "Badges: 0", 0},
-      {"a name with a bar", Value::object({{"hmp", 1}, {"name", "F|o\no"}}), 2, "Foo", "Zorvel: 1", "Badges: 0", 0},
+      // The stored name is shown as it is; only a typed name is cleaned.
+      {"a 300-character name", Value::object({{"hmp", 1}, {"name", long_name}}), 2, long_name, "Zorvel: 1",
+       "Badges: 0", 0},
+      {"a name with a bar", Value::object({{"hmp", 1}, {"name", "F|o\no"}}), 2, "F|o\no", "Zorvel: 1", "Badges: 0", 0},
   };
   auto root = start_at_title();
   for (const Case& c : cases) {
