@@ -103,10 +103,15 @@ class SecretCredentialsTest : public ::testing::Test {
     ::close(in[1]);
     if (keyring_ < 0) return "gnome-keyring-daemon cannot be started";
     bus_env_ = std::make_unique<testing_support::ScopedEnv>("DBUS_SESSION_BUS_ADDRESS", address.c_str());
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     std::string why;
+    // Ready once it stores a secret: a loaded machine answers the bus before the keyring
+    // daemon has made and unlocked its collection.
     while (std::chrono::steady_clock::now() < until) {
-      if (host::SecretCredentials::connect(1000, &why)) return "";
+      if (auto c = host::SecretCredentials::connect(1000, &why); c && c->set("ready-probe")) {
+        c->remove();
+        return "";
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return "no Secret Service answered: " + why;

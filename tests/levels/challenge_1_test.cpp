@@ -297,6 +297,7 @@ TEST_F(Challenge1, WonByTheScriptedPlayerAndReplayed) {
   std::vector<input> inputs = player.inputs();
 
   renew();
+  same_Clock_Phase(startFrame);
   const uint64_t again = host_.frames();
   open_Challenge();
   for (auto& in : inputs) in.frame = in.frame - startFrame + again;

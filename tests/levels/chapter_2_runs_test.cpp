@@ -234,6 +234,7 @@ TEST_F(Played, Level9sWinReplaysFromItsSeedAndInputs) {
   renew_World();
   strong_Party();
   profile_->levelUnlocked = profile_->lastLevelVisited = 8;
+  same_Clock_Phase(begin);
   const uint64_t again = host_.frames();
   ASSERT_TRUE(open_Story(9));
   std::vector<input> shifted = player.inputs();

@@ -4,6 +4,7 @@
 // own moves, and scripted draws of the random source for the enemy factories.
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <deque>
 #include <memory>
 #include <set>
@@ -91,6 +92,13 @@ class LevelTest : public testing_support::ServiceDoublesTest {
     plat::set_http(std::make_shared<plat::ScriptedHttp>());
     plat::random().set_source(nullptr);
     plat::random().seed(1);
+  }
+  // Ticks until the clock stands where it stood at frame `like` in its pattern of whole
+  // milliseconds (at 30 frames a second, 33, 33 and 34 ms), so that a replay's timers fall
+  // on the same frames as in the run it repeats.
+  void same_Clock_Phase(uint64_t like) {
+    const uint64_t cycle = static_cast<uint64_t>(host_.fps() / std::gcd(host_.fps(), 1000));
+    while ((host_.frames() + cycle - like % cycle) % cycle != 0) host_.tick();
   }
   // A fresh world on the seed, with fresh service doubles (a new store and sound record).
   void renew_World(uint64_t seed = 19) {

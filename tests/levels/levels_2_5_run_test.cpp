@@ -154,6 +154,7 @@ TEST_F(LevelRun, Level5sWinReplayedFromItsSeedAndInputsGivesTheSameSlot) {
   ASSERT_FALSE(slot.empty());
   ASSERT_EQ(profile_->levelUnlocked, 5);
 
+  same_Clock_Phase(0);
   const uint64_t startFrame = host_.frames();
   renew_World(19);
   profile_->levelUnlocked = 4;

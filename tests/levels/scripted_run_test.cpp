@@ -116,6 +116,7 @@ TEST_F(Replay, TheSeedAndTheInputsGiveTheSameSlot) {
   tear_Down_World();
   store_ = std::make_shared<plat::MemoryStore>();
   sound_ = std::make_shared<plat::RecordingSound>();
+  same_Clock_Phase(0);
   const uint64_t startFrame = host_.frames();
   set_Up_World(19);
   party();
