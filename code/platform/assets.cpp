@@ -751,7 +751,7 @@ bool Assets::load_folder(const std::string& dir, Reading reading) {
     if (e.path().extension() == ".json") files.push_back(e.path());
   if (ec) {
     errors_.push_back(dir + ": " + ec.message());
-    log("assets: cannot read folder " + dir + ": " + ec.message());
+    log_fatal("assets: cannot read folder " + dir + ": " + ec.message());
     return false;
   }
   std::sort(files.begin(), files.end());

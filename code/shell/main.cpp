@@ -37,7 +37,7 @@ void main::set_Up() {
   std::shared_ptr<_obj> title = make_Title ? make_Title(self()) : nullptr;
   sawDisclamer = true;
   if (!title) {
-    plat::log("main: no title screen was made");
+    plat::log_fatal("main: no title screen was made");
     return;
   }
   currentFocus = title;
