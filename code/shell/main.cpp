@@ -77,16 +77,21 @@ bool main::run() {
 }
 
 bool main::mouse_Down(const plat::PointerEvent& event) {
+  // A finger would hide what it drags, so dragged things are lifted above it; a mouse
+  // pointer's tip hides nothing.
+  usingPhone = event.device == plat::Device::touch;
   auto focus = currentFocus;
   return focus && focus->mouse_Down(event);
 }
 
 bool main::mouse_Up(const plat::PointerEvent& event) {
+  usingPhone = event.device == plat::Device::touch;
   auto focus = currentFocus;
   return focus && focus->mouse_Up(event);
 }
 
 bool main::mouse_Move(const plat::PointerEvent& event) {
+  usingPhone = event.device == plat::Device::touch;
   auto focus = currentFocus;
   return focus && focus->mouse_Move(event);
 }
