@@ -618,6 +618,21 @@ struct ManifestReader {
         def->children.push_back(std::move(cd));
       }
     }
+    // A template may fix where a named child of every clip made from it stands.
+    if (Node pl = j.find("place"); pl) {
+      if (!pl.is_object()) error("clip '" + name + "': 'place' is not an object");
+      for (const auto& [child_name, where] : pl.is_object() ? pl.members() : decltype(pl.members())()) {
+        if (!where.is_object()) {
+          error("clip '" + name + "': the place of '" + child_name + "' is not an object");
+          continue;
+        }
+        for (ChildDef& cd : def->children)
+          if (cd.name == child_name) {
+            cd.x = num(where, "x", cd.x);
+            cd.y = num(where, "y", cd.y);
+          }
+      }
+    }
     return def;
   }
 };
