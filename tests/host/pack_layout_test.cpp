@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/assets.h"
 #include "platform/clip.h"
 #include "platform/clip_def.h"
+#include "platform/stage.h"
 
 namespace {
 
@@ -61,6 +63,49 @@ TEST_F(PackLayout, NoSceneSkipLiesOverTheLevelHudsButtons) {
     }
   }
   EXPECT_GE(scenes, 4u) << "the scan found too few scenes: has the pack changed?";
+}
+
+// The hub and the slot cards count a press only on the button clip itself, never on a child:
+// each button's word is its own caption, so a press on the word presses the button.
+TEST_F(PackLayout, APressOnTheWordOfAButtonThatMustBePressedItselfPressesIt) {
+  struct Screen {
+    const char* clip;
+    std::vector<std::string> buttons;  // none: every child whose name ends in _butt
+  };
+  const std::vector<Screen> screens = {
+      {"gfx_screen_start", {}},
+      {"gfx_screen_profile", {"new_game_butt"}},
+  };
+  size_t pressed = 0;
+  for (const auto& s : screens) {
+    SCOPED_TRACE(s.clip);
+    plat::Stage& stage = plat::stage();
+    stage.reset();
+    plat::ClipPtr art = plat::assets().make_clip(s.clip);
+    stage.root().add_child(art);
+    std::vector<plat::DisplayObject*> buttons;
+    std::function<void(plat::DisplayObject&)> walk = [&](plat::DisplayObject& o) {
+      for (const auto& c : o.children()) {
+        const bool wanted = s.buttons.empty() ? &o == art.get() && c->name.ends_with("_butt")
+                                              : std::find(s.buttons.begin(), s.buttons.end(), c->name) != s.buttons.end();
+        if (wanted) buttons.push_back(c.get());
+        walk(*c);
+      }
+    };
+    walk(*art);
+    ASSERT_FALSE(buttons.empty());
+    for (plat::DisplayObject* b : buttons) {
+      SCOPED_TRACE(b->name);
+      const plat::Look* look = b->look();
+      ASSERT_TRUE(look && !look->caption.text.empty()) << "the button's word is not its own caption";
+      EXPECT_TRUE(b->children().empty()) << "a child would take the presses on the button";
+      const plat::Point word = b->local_to_stage(look->caption.at);
+      EXPECT_EQ(stage.root().pick(word), b);
+      ++pressed;
+    }
+    stage.reset();
+  }
+  EXPECT_GE(pressed, 7u + 3u) << "the hub's seven buttons and the three cards' new-game buttons";
 }
 
 }  // namespace
