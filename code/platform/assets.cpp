@@ -563,6 +563,7 @@ struct ManifestReader {
             {integer(lj, "from", 1, 0, kMaxFrames), integer(lj, "to", 0, 0, kMaxFrames), read_look(lj)});
       }
     }
+    def->off_centre = flag(j, "off_centre", false);
     if (Node hb = j.find("hit_box")) {
       bool ok = hb.is_array() && hb.size() == 4;
       for (size_t i = 0; ok && i < 4; ++i) ok = hb.at(i).is_number();
