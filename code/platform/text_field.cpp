@@ -5,9 +5,10 @@
 namespace plat {
 namespace {
 
+// Never destroyed: fields held by other statics (the stage's tree) go after it at exit.
 std::vector<TextField*>& registry() {
-  static std::vector<TextField*> fields;
-  return fields;
+  static auto* fields = new std::vector<TextField*>;
+  return *fields;
 }
 
 size_t code_points(std::string_view s) {
