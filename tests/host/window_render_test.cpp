@@ -9,6 +9,7 @@
 #include "host/window/letterbox.h"
 #include "host/window/renderer.h"
 #include "platform/clip.h"
+#include "platform/clock.h"
 #include "platform/stage.h"
 #include "platform/text_field.h"
 #include "test_support.h"
@@ -277,6 +278,35 @@ TEST_F(RenderTest, TextFieldsAndCaptionsPutTheirTextInTheirBox) {
   EXPECT_EQ(count_pixels(img, 0, 0, 800, 200, dark), 0u);
 }
 
+// The focused input field shows a caret after its text (in the blink's lit half).
+TEST_F(RenderTest, TheFocusedFieldShowsACaretAfterItsText) {
+  auto clock = std::make_shared<plat::ManualClock>();
+  plat::set_clock(clock);
+  auto f = std::make_shared<plat::TextField>();
+  f->x = 100;
+  f->y = 100;
+  f->box_width = 300;
+  f->box_height = 30;
+  f->size = 20;
+  f->text_color = 0x000000;
+  f->input = true;
+  f->password = true;
+  f->text = "abc";
+  root_->add_child(f);
+  const std::vector<std::pair<bool, int64_t>> cases = {{false, 0}, {true, 0}, {true, 530}};
+  std::vector<size_t> ink;
+  for (const auto& [focused, ms] : cases) {
+    plat::stage().set_focus(focused ? f : nullptr);
+    clock->set(ms);
+    auto img = draw();
+    ink.push_back(count_pixels(img, 103, 103, 294, 24, dark));  // inside the box's rim
+  }
+  EXPECT_GT(ink[0], 20u) << "the bullets";
+  EXPECT_GT(ink[1], ink[0] + 10) << "a caret with the focus";
+  EXPECT_EQ(ink[2], ink[0]) << "and none in the blink's dark half";
+  plat::set_clock(std::make_shared<plat::ManualClock>());
+}
+
 TEST_F(RenderTest, LongTextWrapsInsideTheBoxAndStopsAtItsFoot) {
   auto f = std::make_shared<plat::TextField>();
   f->x = 100;
@@ -297,9 +327,20 @@ TEST_F(RenderTest, LongTextWrapsInsideTheBoxAndStopsAtItsFoot) {
 // A hidden window on SDL's offscreen video driver with an accelerated renderer drawing into a
 // texture: the GPU path of a real window, where a textured quad is two real triangles (the
 // software renderer turns an upright quad into a plain copy and hides what they do).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
 class GpuFrame {
  public:
   GpuFrame(int w, int h) : w_(w), h_(h) {
+    // The GL drivers keep memory the leak checker counts against the test; the plain
+    // build runs these.
+    if (kSanitized) return;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
     video_ = true;
@@ -352,7 +393,7 @@ TEST_F(RenderTest, UnrotatedTextLandsOnWholePixelsWhateverItsFraction) {
   for (int size_w : {800, 600}) {
     SCOPED_TRACE(size_w);
     GpuFrame frame(size_w, 480);
-    if (!frame.ok()) GTEST_SKIP() << "no accelerated offscreen renderer: " << SDL_GetError();
+    if (!frame.ok()) GTEST_SKIP() << "no accelerated offscreen renderer (or a sanitized build): " << SDL_GetError();
     put_caption(*root_, 100, 0);
     const host::Image whole = frame.draw(*root_);
     ASSERT_GT(count_pixels(whole, 0, 0, whole.width, whole.height, dark), 40u);
@@ -377,7 +418,7 @@ TEST_F(RenderTest, UnrotatedTextLandsOnWholePixelsWhateverItsFraction) {
 // Rotated text is resampled smoothly: no lone pixel far from what its neighbours make.
 TEST_F(RenderTest, RotatedTextIsSampledSmoothly) {
   GpuFrame frame(800, 480);
-  if (!frame.ok()) GTEST_SKIP() << "no accelerated offscreen renderer: " << SDL_GetError();
+  if (!frame.ok()) GTEST_SKIP() << "no accelerated offscreen renderer (or a sanitized build): " << SDL_GetError();
   put_caption(*root_, 300, 30);
   const host::Image img = frame.draw(*root_);
   ASSERT_GT(count_pixels(img, 0, 0, img.width, img.height, dark), 40u);
