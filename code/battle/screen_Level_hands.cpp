@@ -83,6 +83,7 @@ void screen_Level::create_Drag_Zorv(const plat::PointerEvent& event, int slot) {
   auto tower = make_obj<zorv_Tower>(self(), record);
   add_child(tower);
   tower->start_Drag();
+  usingPhone = send_Msg("usingPhone").is_true();  // the device of this press
   const plat::Point at = stage_to_local({event.stage.x, event.stage.y - (usingPhone ? PHONE_LIFT_CREATURE : 0)});
   tower->x = at.x;
   tower->y = at.y;
@@ -98,6 +99,7 @@ void screen_Level::create_Drag_Zorvball(const plat::PointerEvent& event) {
   auto ball = plat::assets().make_clip("gfx_zorvball");
   ball->goto_and_stop(1);
   add_child(ball);
+  usingPhone = send_Msg("usingPhone").is_true();  // the device of this press
   const plat::Point at = stage_to_local({event.stage.x, event.stage.y - (usingPhone ? PHONE_LIFT_BALL : 0)});
   ball->x = at.x;
   ball->y = at.y;

@@ -6,7 +6,9 @@
 #include <map>
 #include <set>
 
+#include "host/layout_check.h"
 #include "host/map_check.h"
+#include "host/window/text_cache.h"
 #include "platform/assets.h"
 #include "platform/clip.h"
 
@@ -90,6 +92,18 @@ std::string gaps(const std::multiset<int>& numbers, int first) {
   return out;
 }
 
+// Captions that fit their boxes in the window's font, and popup panels in the middle.
+void check_layout(std::vector<std::string>& out) {
+  FontMeasure font(kDefaultFont);
+  if (!font.ok()) out.push_back(std::string("layout: cannot open the font ") + kDefaultFont + " to measure captions");
+  for (const auto& name : plat::assets().clip_names()) {
+    auto def = plat::assets().def(name);
+    if (font.ok())
+      for (auto& line : check_caption_fit(name, *def, font)) out.push_back(std::move(line));
+    for (auto& line : check_popup_centred(name, *def)) out.push_back(std::move(line));
+  }
+}
+
 }  // namespace
 
 bool is_level_map(std::string_view name) {
@@ -150,6 +164,7 @@ std::vector<std::string> check_asset_pack(const std::string& dir) {
   std::vector<std::string> path;
   for (const auto& name : pack.clip_names())
     if (walked[name] == 0) check_loops(name, walked, path, out);
+  check_layout(out);
   for (const auto& name : pack.clip_names()) {
     auto def = pack.def(name);
     check_refs(*def, name, out);

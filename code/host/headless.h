@@ -48,9 +48,11 @@ class Headless {
   // Ticks until pred() holds (checked after each tick) or max_frames have run; true if it held.
   bool run_until(int max_frames, const std::function<bool()>& pred);
 
-  void press(double x, double y) { stage().press({x, y}); }
-  void move(double x, double y) { stage().move({x, y}); }
-  void release(double x, double y) { stage().release({x, y}); }
+  // What the pointer events below come from (a phone's finger unless a test says otherwise).
+  plat::Device device = plat::Device::touch;
+  void press(double x, double y) { stage().press({x, y}, device); }
+  void move(double x, double y) { stage().move({x, y}, device); }
+  void release(double x, double y) { stage().release({x, y}, device); }
   void tap(double x, double y) {
     press(x, y);
     release(x, y);

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "host/asset_check.h"
+#include "host/backends/log_file.h"
 #include "host/game_registry.h"
 #include "host/root_factory.h"
 #include "host/window/window_host.h"
 #include "screens/screen_Main.h"
+#include "platform/log.h"
 #include "shell/main.h"
 
 namespace {
@@ -18,7 +20,8 @@ void usage() {
       "       zorvel --check-assets DIR\n"
       "  --assets DIR        the asset pack (default: $ZV_ASSETS, else the source tree's assets/)\n"
       "  --screenshot FILE   write frame N (default 60) as a PNG, then leave\n"
-      "  ZORVEL_FPS          frames a second (default 30)\n");
+      "  ZORVEL_FPS          frames a second (default 30)\n"
+      "  ZORVEL_LOG          the debug log's file (default: zorvel.log in the data folder; - for stderr)\n");
 }
 
 }  // namespace
@@ -57,7 +60,12 @@ int main(int argc, char** argv) {
   }
   host::register_game();
   host::set_root_factory([] { return create_main(&screen_Main::make); });
+  // The terminal gets one line naming the log and the lines that end the game.
+  if (const std::string where = host::start_log(); !where.empty()) std::fprintf(stderr, "%s\n", where.c_str());
   auto result = host::run_window(options);
-  if (result.exit_code != 0 && !result.error.empty()) std::fprintf(stderr, "%s\n", result.error.c_str());
+  if (result.exit_code != 0 && !result.error.empty()) {
+    if (!plat::log_file().empty()) plat::log(result.error);
+    std::fprintf(stderr, "%s\n", result.error.c_str());
+  }
   return result.exit_code;
 }

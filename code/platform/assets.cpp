@@ -563,6 +563,7 @@ struct ManifestReader {
             {integer(lj, "from", 1, 0, kMaxFrames), integer(lj, "to", 0, 0, kMaxFrames), read_look(lj)});
       }
     }
+    def->off_centre = flag(j, "off_centre", false);
     if (Node hb = j.find("hit_box")) {
       bool ok = hb.is_array() && hb.size() == 4;
       for (size_t i = 0; ok && i < 4; ++i) ok = hb.at(i).is_number();
@@ -616,6 +617,21 @@ struct ManifestReader {
         cd.alpha = num(cj, "alpha", 1);
         cd.visible = flag(cj, "visible", true);
         def->children.push_back(std::move(cd));
+      }
+    }
+    // A template may fix where a named child of every clip made from it stands.
+    if (Node pl = j.find("place"); pl) {
+      if (!pl.is_object()) error("clip '" + name + "': 'place' is not an object");
+      for (const auto& [child_name, where] : pl.is_object() ? pl.members() : decltype(pl.members())()) {
+        if (!where.is_object()) {
+          error("clip '" + name + "': the place of '" + child_name + "' is not an object");
+          continue;
+        }
+        for (ChildDef& cd : def->children)
+          if (cd.name == child_name) {
+            cd.x = num(where, "x", cd.x);
+            cd.y = num(where, "y", cd.y);
+          }
       }
     }
     return def;
@@ -751,7 +767,7 @@ bool Assets::load_folder(const std::string& dir, Reading reading) {
     if (e.path().extension() == ".json") files.push_back(e.path());
   if (ec) {
     errors_.push_back(dir + ": " + ec.message());
-    log("assets: cannot read folder " + dir + ": " + ec.message());
+    log_fatal("assets: cannot read folder " + dir + ": " + ec.message());
     return false;
   }
   std::sort(files.begin(), files.end());

@@ -55,6 +55,7 @@ struct ClipDef {
   std::vector<LookRange> looks;
   std::vector<ChildDef> children;
   std::optional<Rect> hit_box;        // explicit bounds for a clip with no shapes
+  bool off_centre = false;            // a popup panel placed off the stage's centre on purpose
 
   int frame_of_label(std::string_view label) const;  // 0 when absent
   const Look* look_at(int frame) const;

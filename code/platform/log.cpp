@@ -10,18 +10,35 @@ namespace {
 LogCapture* g_capture = nullptr;
 LogMask* g_mask = nullptr;
 
-FILE* sink() {
-  static FILE* file = [] {
-    const char* path = std::getenv("ZORVEL_LOG");
-    if (path && *path) {
-      if (FILE* f = std::fopen(path, "a")) return f;
-    }
-    return stderr;
-  }();
-  return file;
+struct Sink {
+  FILE* file = stderr;
+  std::string path;
+  ~Sink() {
+    if (file != stderr) std::fclose(file);
+  }
+};
+
+Sink& sink() {
+  static Sink s;
+  return s;
 }
 
 }  // namespace
+
+bool set_log_file(const std::string& path) {
+  Sink& s = sink();
+  FILE* next = stderr;
+  if (!path.empty()) {
+    next = std::fopen(path.c_str(), "a");
+    if (!next) return false;
+  }
+  if (s.file != stderr) std::fclose(s.file);
+  s.file = next;
+  s.path = path;
+  return true;
+}
+
+const std::string& log_file() { return sink().path; }
 
 void log(std::string_view text) {
   std::string masked;
@@ -38,7 +55,7 @@ void log(std::string_view text) {
     g_capture->lines_.emplace_back(line);
     if (!g_capture->echo) return;
   }
-  FILE* out = sink();
+  FILE* out = sink().file;
   std::fprintf(out, "[zorvel] %.*s\n", static_cast<int>(line.size()), line.data());
   std::fflush(out);
 }
@@ -50,6 +67,14 @@ LogMask::LogMask(std::vector<std::string> secrets) : secrets_(std::move(secrets)
   g_mask = this;
 }
 LogMask::~LogMask() { g_mask = outer_; }
+
+void log_fatal(std::string_view line) {
+  log(line);
+  if (sink().file != stderr && !g_capture) {
+    std::fprintf(stderr, "zorvel: %.*s\n", static_cast<int>(line.size()), line.data());
+    std::fflush(stderr);
+  }
+}
 
 LogCapture::LogCapture() : outer_(g_capture) { g_capture = this; }
 LogCapture::~LogCapture() { g_capture = outer_; }

@@ -7,8 +7,17 @@
 
 namespace plat {
 
-// Writes one line to the current sink (stderr, or the file named by ZORVEL_LOG).
+// Writes one line to the current sink: stderr until the host sends the log to a file.
 void log(std::string_view line);
+// A line that means the game cannot go on: logged, and shown on the terminal too when the
+// log goes to a file.
+void log_fatal(std::string_view line);
+
+// Sends the log to a file (appending), or back to stderr with an empty path. False, with
+// the log left where it was, when the file cannot be opened.
+bool set_log_file(const std::string& path);
+// The file the log goes to; empty for stderr.
+const std::string& log_file();
 
 // While alive, every line logged has each of the given texts replaced by "***": set around
 // the handling of an answer to a call that carried a secret, so that a server quoting it back

@@ -1,7 +1,15 @@
 #include "platform/text_field.h"
 
+#include <algorithm>
+
 namespace plat {
 namespace {
+
+// Never destroyed: fields held by other statics (the stage's tree) go after it at exit.
+std::vector<TextField*>& registry() {
+  static auto* fields = new std::vector<TextField*>;
+  return *fields;
+}
 
 size_t code_points(std::string_view s) {
   size_t n = 0;
@@ -12,9 +20,23 @@ size_t code_points(std::string_view s) {
 
 }  // namespace
 
+TextField::TextField() { registry().push_back(this); }
+
 TextField::TextField(const TextDef& d)
     : text(d.text), size(d.size), text_color(d.color), box_width(d.width), box_height(d.height), align(d.align),
-      input(d.input), password(d.password), max_chars(d.max_chars) {}
+      input(d.input), password(d.password), max_chars(d.max_chars) {
+  registry().push_back(this);
+}
+
+TextField::~TextField() {
+  auto& r = registry();
+  if (auto it = std::find(r.begin(), r.end(), this); it != r.end()) {
+    *it = r.back();
+    r.pop_back();
+  }
+}
+
+const std::vector<TextField*>& TextField::all() { return registry(); }
 
 void TextField::type(std::string_view typed) {
   size_t have = code_points(text);

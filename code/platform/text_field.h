@@ -1,6 +1,7 @@
 #pragma once
 // A text box. In input mode the host routes typed text to the focused field.
 #include <string>
+#include <vector>
 
 #include "platform/clip_def.h"
 #include "platform/display_object.h"
@@ -9,8 +10,9 @@ namespace plat {
 
 class TextField : public DisplayObject {
  public:
-  TextField() = default;
+  TextField();
   explicit TextField(const TextDef& def);
+  ~TextField() override;
 
   std::string text;
   double size = 14;
@@ -26,6 +28,9 @@ class TextField : public DisplayObject {
   void backspace();
   // What the host draws: the text, or one bullet per character in password mode.
   std::string display_text() const;
+
+  // Every text field alive, in no order (the stage looks for input fields among them).
+  static const std::vector<TextField*>& all();
 
  protected:
   Rect own_bounds() const override { return {0, 0, box_width, box_height}; }

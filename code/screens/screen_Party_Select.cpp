@@ -152,6 +152,7 @@ bool screen_Party_Select::run() {
 }
 
 bool screen_Party_Select::mouse_Down(const plat::PointerEvent& event) {
+  usingPhone = send_Msg("usingPhone").is_true();  // the device of this press
   originalMouse = event.stage;
   end_Drag();
   if (auto popup = currentPopup) return popup->mouse_Down(event);

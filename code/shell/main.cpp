@@ -37,7 +37,7 @@ void main::set_Up() {
   std::shared_ptr<_obj> title = make_Title ? make_Title(self()) : nullptr;
   sawDisclamer = true;
   if (!title) {
-    plat::log("main: no title screen was made");
+    plat::log_fatal("main: no title screen was made");
     return;
   }
   currentFocus = title;
@@ -77,16 +77,21 @@ bool main::run() {
 }
 
 bool main::mouse_Down(const plat::PointerEvent& event) {
+  // A finger would hide what it drags, so dragged things are lifted above it; a mouse
+  // pointer's tip hides nothing.
+  usingPhone = event.device == plat::Device::touch;
   auto focus = currentFocus;
   return focus && focus->mouse_Down(event);
 }
 
 bool main::mouse_Up(const plat::PointerEvent& event) {
+  usingPhone = event.device == plat::Device::touch;
   auto focus = currentFocus;
   return focus && focus->mouse_Up(event);
 }
 
 bool main::mouse_Move(const plat::PointerEvent& event) {
+  usingPhone = event.device == plat::Device::touch;
   auto focus = currentFocus;
   return focus && focus->mouse_Move(event);
 }

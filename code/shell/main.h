@@ -23,6 +23,7 @@ class main : public _obj {
   std::shared_ptr<_obj> backdrop;
   std::shared_ptr<plat::TextField> fps;
   int fpsTicks = 0;
+  // Whether the pointer event being handled came from a touch screen.
   bool usingPhone = true;
   bool sawDisclamer = false;
   std::string sponsor;

@@ -43,12 +43,12 @@ class HandsTest : public level_test::LevelTest {
  protected:
   HandsTest() {
     if (!plat::assets().load_text(kHandsManifest, "hands manifest")) ADD_FAILURE() << "hands manifest does not load";
-    root_->usingPhone = false;
+    host_.device = plat::Device::mouse;
   }
 
   // A playing level on the hands map without a wave script, so nothing walks in unasked.
   std::shared_ptr<level_test::script_Level> hands_Level(bool phone = false) {
-    root_->usingPhone = phone;
+    host_.device = phone ? plat::Device::touch : plat::Device::mouse;
     return playing_Level([](level_test::script_Level& l) {
       l.map = "hands_map";
       l.withWave = false;

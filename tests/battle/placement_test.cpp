@@ -4,6 +4,7 @@
 #include "battle/path_effects.h"
 #include "data/finder_Name_Cost.h"
 #include "hands_fixture.h"
+#include "sdl_events.h"
 
 namespace hands_test {
 namespace {
@@ -75,28 +76,35 @@ TEST_F(HandsTest, ADropLandsOnExactlyOneFreeSpotThatAdmitsTheCreature) {
   }
 }
 
+// Through the window's own events: a finger lifts what it drags above it, a mouse pointer's
+// tip holds it.
 TEST_F(HandsTest, OnAPhoneTheCreatureIsHeld65AndTheBall100PixelsAboveTheFinger) {
   for (bool phone : {false, true}) {
     SCOPED_TRACE(phone ? "phone" : "desktop");
-    auto l = hands_Level(phone);
+    sdl_events::Window window;
+    auto down = [&](plat::Point p) { phone ? window.finger_down(p) : window.mouse_down(p); };
+    auto to = [&](plat::Point p) { phone ? window.finger_to(p) : window.mouse_to(p); };
+    auto up = [&](plat::Point p) { phone ? window.finger_up(p) : window.mouse_up(p); };
+    auto l = hands_Level(!phone);  // the window's events, not the host's, say what the device is
     profile_->partyList[0] = record();
     l->reset_Zorv();
     const plat::Point b = block(1);
-    press(b);
+    down(b);
     ASSERT_TRUE(l->currentDrag);
-    EXPECT_EQ(l->currentDrag->y, b.y - (phone ? 65 : 0));
-    host_.move(300, 300);
+    // A finger's place comes as a fraction of the window in a float.
+    EXPECT_NEAR(l->currentDrag->y, b.y - (phone ? 65 : 0), 1e-3);
+    to({300, 300});
     host_.tick();
-    EXPECT_EQ(l->currentDrag->x, 300);
-    EXPECT_EQ(l->currentDrag->y, phone ? 235 : 300) << "the lift stays while it follows";
-    release({300, 300});
+    EXPECT_NEAR(l->currentDrag->x, 300, 1e-3);
+    EXPECT_NEAR(l->currentDrag->y, phone ? 235 : 300, 1e-3) << "the lift stays while it follows";
+    up({300, 300});
 
     const plat::Point ball = centre(*l->gfx_UI, "zorvball");
-    press(ball);
+    down(ball);
     ASSERT_TRUE(l->currentBallDrag);
-    host_.move(300, 300);
-    EXPECT_EQ(l->currentBallDrag->y, phone ? 200 : 300);
-    release({300, 300});
+    to({300, 300});
+    EXPECT_NEAR(l->currentBallDrag->y, phone ? 200 : 300, 1e-3);
+    up({300, 300});
     EXPECT_EQ(l->currentBallDrag, nullptr);
   }
 }

@@ -1,68 +1,29 @@
 // SDL events as the stage receives them.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "host/window/input.h"
 #include "platform/clip.h"
+#include "platform/clipboard.h"
 #include "platform/stage.h"
 #include "platform/text_field.h"
+#include "sdl_events.h"
 #include "test_support.h"
 
 namespace {
 
 using host::InputMapper;
 
-SDL_Event mouse_button(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
-  SDL_Event e{};
-  e.type = type;
-  e.button.x = x;
-  e.button.y = y;
-  e.button.button = button;
-  e.button.which = which;
-  return e;
-}
-
-SDL_Event motion(int x, int y, Uint32 which = 0) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.x = x;
-  e.motion.y = y;
-  e.motion.which = which;
-  return e;
-}
-
-SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
-  SDL_Event e{};
-  e.type = type;
-  e.tfinger.fingerId = id;
-  e.tfinger.x = x;
-  e.tfinger.y = y;
-  return e;
-}
-
-SDL_Event key(SDL_Keycode sym, bool repeat = false) {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.sym = sym;
-  e.key.repeat = repeat ? 1 : 0;
-  return e;
-}
-
-SDL_Event window_event(Uint8 what) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = what;
-  return e;
-}
-
-SDL_Event typed(const char* text) {
-  SDL_Event e{};
-  e.type = SDL_TEXTINPUT;
-  SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
-  return e;
-}
+using sdl_events::finger;
+using sdl_events::key;
+using sdl_events::motion;
+using sdl_events::mouse_button;
+using sdl_events::typed;
+using sdl_events::window_event;
 
 // Everything the stage hands on, as text.
 class InputTest : public ::testing::Test {
@@ -176,11 +137,13 @@ TEST_F(InputTest, BackKeyLeavesUnlessTheGamePreventsIt) {
     auto field = std::make_shared<plat::TextField>();
     field->input = true;
     field->text = "ab";
+    if (c.focus_input) plat::stage().root().add_child(field);
     plat::stage().set_focus(c.focus_input ? field : nullptr);
     auto out = feed({c.event});
     EXPECT_EQ(out[0], c.want);
     EXPECT_EQ(seen_, c.seen);
     EXPECT_EQ(field->text, c.focus_input ? "a" : "ab");
+    field->remove_from_parent();
   }
 }
 
@@ -189,6 +152,7 @@ TEST_F(InputTest, TypedTextGoesToTheFocusedInputField) {
   field->input = true;
   field->max_chars = 4;
   feed({typed("lost")});
+  plat::stage().root().add_child(field);
   plat::stage().set_focus(field);
   feed({typed("ab"), typed("\xC3\xA9"), typed("cd")});
   EXPECT_EQ(field->text, "ab\xC3\xA9" "c");
@@ -204,5 +168,133 @@ TEST_F(InputTest, WindowFocusAndClosing) {
   quit.type = SDL_QUIT;
   EXPECT_EQ(feed({window_event(SDL_WINDOWEVENT_CLOSE), quit}), (std::vector<O>{O::leave, O::leave}));
 }
+
+namespace form {
+
+using sdl_events::Window;
+
+// A form of three fields (the last a password, the first cut at 8 characters) and a popup
+// form of two, both as the pack gives them.
+const char* kForms = R"({"clips": {
+  "pad": {"look": {"shapes": [{"shape": "rect", "x": 0, "y": 0, "w": 100, "h": 100, "fill": "#ff0000"}]}},
+  "form": {"children": [
+    {"name": "label", "text": {"text": "E-mail", "w": 100, "h": 20}, "x": 20, "y": 20},
+    {"name": "email", "text": {"text": "", "w": 200, "h": 24, "input": true, "max_chars": 8}, "x": 150, "y": 20},
+    {"name": "name", "text": {"text": "", "w": 200, "h": 24, "input": true}, "x": 150, "y": 60},
+    {"name": "pass", "text": {"text": "", "w": 200, "h": 24, "input": true, "password": true}, "x": 150, "y": 100}]},
+  "popup": {"children": [
+    {"name": "code", "text": {"text": "", "w": 200, "h": 24, "input": true}, "x": 300, "y": 300},
+    {"name": "word", "text": {"text": "", "w": 200, "h": 24, "input": true}, "x": 300, "y": 340}]}
+}})";
+
+class FormTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    testing_support::load_manifest(kForms);
+    plat::stage().reset();
+    plat::set_clipboard(clipboard_);
+    pad_ = put("pad", 600, 300);
+    form_ = put("form", 0, 0);
+    plat::stage().frame();
+  }
+  void TearDown() override {
+    plat::stage().reset();
+    plat::set_clipboard(std::make_shared<plat::MemoryClipboard>());
+  }
+  plat::ClipPtr put(const char* name, double x, double y) {
+    auto c = plat::assets().make_clip(name);
+    c->x = x;
+    c->y = y;
+    plat::stage().root().add_child(c);
+    return c;
+  }
+  plat::TextField* field(const plat::ClipPtr& in, const char* name) { return in->child_as<plat::TextField>(name); }
+  std::string focused() const {
+    const plat::TextField* f = plat::stage().focus();
+    return f ? f->name : "none";
+  }
+
+  Window window_;
+  std::shared_ptr<plat::MemoryClipboard> clipboard_ = std::make_shared<plat::MemoryClipboard>();
+  plat::ClipPtr pad_, form_, popup_;
+};
+
+TEST_F(FormTest, PressesTabsAndOpeningMoveTheFocus) {
+  EXPECT_EQ(focused(), "email") << "the first field of a form that opens";
+  struct Step {
+    const char* what;
+    std::function<void(FormTest&)> act;
+    const char* focus;
+  };
+  const std::vector<Step> steps = {
+      {"a press on a field", [](FormTest& t) { t.window_.click_on(*t.field(t.form_, "pass")); }, "pass"},
+      {"a press on a plain text", [](FormTest& t) { t.window_.click_on(*t.form_->child("label")); }, "none"},
+      {"a press on another field", [](FormTest& t) { t.window_.click_on(*t.field(t.form_, "name")); }, "name"},
+      {"a press on the pad", [](FormTest& t) { t.window_.click_on(*t.pad_); }, "none"},
+      {"a press on nothing", [](FormTest& t) { t.window_.click({790, 470}); }, "none"},
+      {"a frame does not bring it back", [](FormTest&) { plat::stage().frame(); }, "none"},
+      {"tab without a focus takes the first", [](FormTest& t) { t.window_.tab(); }, "email"},
+      {"tab", [](FormTest& t) { t.window_.tab(); }, "name"},
+      {"tab again", [](FormTest& t) { t.window_.tab(); }, "pass"},
+      {"tab goes round", [](FormTest& t) { t.window_.tab(); }, "email"},
+      {"shift+tab goes back round", [](FormTest& t) { t.window_.tab(true); }, "pass"},
+      {"shift+tab", [](FormTest& t) { t.window_.tab(true); }, "name"},
+      {"a popup form takes the focus on its first", [](FormTest& t) {
+         t.popup_ = t.put("popup", 0, 0);
+         plat::stage().frame();
+       }, "code"},
+      {"tab stays in the popup", [](FormTest& t) { t.window_.tab(); }, "word"},
+      {"and goes round in it", [](FormTest& t) { t.window_.tab(); }, "code"},
+      {"the form beneath takes it back when the popup goes",
+       [](FormTest& t) { t.popup_->remove_from_parent(); plat::stage().frame(); }, "email"},
+      {"a hidden field loses it",
+       [](FormTest& t) { t.field(t.form_, "email")->visible = false; plat::stage().frame(); }, "name"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.act(*this);
+    EXPECT_EQ(focused(), s.focus);
+  }
+}
+
+TEST_F(FormTest, ALeavingFieldTakesTheFocusWithItAndTypingGoesNowhere) {
+  window_.click_on(*field(form_, "name"));
+  window_.type("ab");
+  form_->remove_from_parent();
+  window_.type("cd");
+  EXPECT_EQ(focused(), "none");
+  EXPECT_EQ(field(form_, "name")->text, "ab");
+}
+
+TEST_F(FormTest, TypingPastingAndCopyingThroughTheKeyboard) {
+  // The first field: typed, pasted and cut at its 8 characters.
+  window_.type("me");
+  clipboard_->set_text("@x.org and more\nsecond line");
+  window_.press_key(SDLK_v, KMOD_LCTRL);
+  EXPECT_EQ(field(form_, "email")->text, "me@x.org");
+  window_.press_key(SDLK_c, KMOD_RCTRL);
+  EXPECT_EQ(clipboard_->text(), "me@x.org");
+
+  // A pasted first line only, and Ctrl+V is not the letter v.
+  window_.tab();
+  clipboard_->set_text("Idrel\r\nMaro");
+  window_.press_key(SDLK_v, KMOD_LCTRL);
+  window_.type("v");
+  EXPECT_EQ(field(form_, "name")->text, "Idrelv");
+
+  // A password is shown as bullets and never reaches the clipboard.
+  window_.tab();
+  window_.type("s3cr");
+  window_.press_key(SDLK_BACKSPACE);
+  window_.type("et");
+  plat::TextField* pass = field(form_, "pass");
+  EXPECT_EQ(pass->text, "s3cet");
+  EXPECT_EQ(pass->display_text(), "\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2");
+  clipboard_->set_text("before");
+  window_.press_key(SDLK_c, KMOD_LCTRL);
+  EXPECT_EQ(clipboard_->text(), "before");
+}
+
+}  // namespace form
 
 }  // namespace

@@ -3,9 +3,13 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "host/window/letterbox.h"
+#include "host/window/renderer.h"
 #include "platform/clip.h"
+#include "platform/clock.h"
 #include "platform/stage.h"
 #include "platform/text_field.h"
 #include "test_support.h"
@@ -207,6 +211,8 @@ TEST_F(RenderTest, StageIsLetterboxedIntoOtherSizes) {
   }
 }
 
+// Between what linear sampling leaves (about 140 here) and what nearest sampling does (over 200).
+constexpr int kRotatedTolerance = 170;
 bool dark(uint32_t c) { return ((c >> 16) & 0xff) < 128 && ((c >> 8) & 0xff) < 128 && (c & 0xff) < 128; }
 bool reddish(uint32_t c) { return ((c >> 16) & 0xff) > 150 && ((c >> 8) & 0xff) < 90 && (c & 0xff) < 90; }
 
@@ -272,6 +278,35 @@ TEST_F(RenderTest, TextFieldsAndCaptionsPutTheirTextInTheirBox) {
   EXPECT_EQ(count_pixels(img, 0, 0, 800, 200, dark), 0u);
 }
 
+// The focused input field shows a caret after its text (in the blink's lit half).
+TEST_F(RenderTest, TheFocusedFieldShowsACaretAfterItsText) {
+  auto clock = std::make_shared<plat::ManualClock>();
+  plat::set_clock(clock);
+  auto f = std::make_shared<plat::TextField>();
+  f->x = 100;
+  f->y = 100;
+  f->box_width = 300;
+  f->box_height = 30;
+  f->size = 20;
+  f->text_color = 0x000000;
+  f->input = true;
+  f->password = true;
+  f->text = "abc";
+  root_->add_child(f);
+  const std::vector<std::pair<bool, int64_t>> cases = {{false, 0}, {true, 0}, {true, 530}};
+  std::vector<size_t> ink;
+  for (const auto& [focused, ms] : cases) {
+    plat::stage().set_focus(focused ? f : nullptr);
+    clock->set(ms);
+    auto img = draw();
+    ink.push_back(count_pixels(img, 103, 103, 294, 24, dark));  // inside the box's rim
+  }
+  EXPECT_GT(ink[0], 20u) << "the bullets";
+  EXPECT_GT(ink[1], ink[0] + 10) << "a caret with the focus";
+  EXPECT_EQ(ink[2], ink[0]) << "and none in the blink's dark half";
+  plat::set_clock(std::make_shared<plat::ManualClock>());
+}
+
 TEST_F(RenderTest, LongTextWrapsInsideTheBoxAndStopsAtItsFoot) {
   auto f = std::make_shared<plat::TextField>();
   f->x = 100;
@@ -287,6 +322,114 @@ TEST_F(RenderTest, LongTextWrapsInsideTheBoxAndStopsAtItsFoot) {
   EXPECT_GT(count_pixels(img, 100, 100, 200, 30, dark), 40u);
   EXPECT_GT(count_pixels(img, 100, 130, 200, 34, dark), 40u);
   EXPECT_EQ(count_pixels(img, 0, 175, 800, 300, dark), 0u) << "lines past the box are cut";
+}
+
+// A hidden window on SDL's offscreen video driver with an accelerated renderer drawing into a
+// texture: the GPU path of a real window, where a textured quad is two real triangles (the
+// software renderer turns an upright quad into a plain copy and hides what they do).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
+class GpuFrame {
+ public:
+  GpuFrame(int w, int h) : w_(w), h_(h) {
+    // The GL drivers keep memory the leak checker counts against the test; the plain
+    // build runs these.
+    if (kSanitized) return;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    video_ = true;
+    window_ = SDL_CreateWindow("gpu", 0, 0, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (window_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (sdl_) target_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (target_ && SDL_SetRenderTarget(sdl_, target_) == 0) renderer_ = std::make_unique<host::Renderer>(sdl_);
+  }
+  ~GpuFrame() {
+    renderer_.reset();
+    if (target_) SDL_DestroyTexture(target_);
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  }
+  bool ok() const { return renderer_ != nullptr; }
+  host::Image draw(const plat::DisplayObject& root) {
+    renderer_->set_background(kWhite);
+    renderer_->draw_stage(root, host::Letterbox::fit(w_, h_));
+    SDL_RenderFlush(sdl_);
+    return host::read_pixels(sdl_, SDL_Rect{0, 0, w_, h_});
+  }
+
+ private:
+  int w_, h_;
+  bool video_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  SDL_Texture* target_ = nullptr;
+  std::unique_ptr<host::Renderer> renderer_;
+};
+
+void put_caption(plat::DisplayObject& root, double x, double rotation) {
+  root.remove_all_children();
+  auto f = std::make_shared<plat::TextField>();
+  f->x = x;
+  f->y = 200;
+  f->rotation = rotation;
+  f->box_width = 300;
+  f->box_height = 40;
+  f->size = 20;
+  f->text_color = 0x000000;
+  f->text = "move to use";
+  root.add_child(f);
+}
+
+// A fractional place must not change which texels reach the screen: the text moves as a whole.
+TEST_F(RenderTest, UnrotatedTextLandsOnWholePixelsWhateverItsFraction) {
+  for (int size_w : {800, 600}) {
+    SCOPED_TRACE(size_w);
+    GpuFrame frame(size_w, 480);
+    if (!frame.ok()) GTEST_SKIP() << "no accelerated offscreen renderer (or a sanitized build): " << SDL_GetError();
+    put_caption(*root_, 100, 0);
+    const host::Image whole = frame.draw(*root_);
+    ASSERT_GT(count_pixels(whole, 0, 0, whole.width, whole.height, dark), 40u);
+    for (double frac : {0.25, 0.5, 0.75}) {
+      SCOPED_TRACE(frac);
+      put_caption(*root_, 100 + frac, 0);
+      const host::Image moved = frame.draw(*root_);
+      // The same picture, shifted by no pixel or by one.
+      bool same_as_shifted[2] = {true, true};
+      for (int shift : {0, 1})
+        for (int y = 0; y < whole.height && same_as_shifted[shift]; ++y)
+          for (int x = 0; x + shift < whole.width; ++x)
+            if (moved.at(x + shift, y) != whole.at(x, y)) {
+              same_as_shifted[shift] = false;
+              break;
+            }
+      EXPECT_TRUE(same_as_shifted[0] || same_as_shifted[1]);
+    }
+  }
+}
+
+// Rotated text is resampled smoothly: no lone pixel far from what its neighbours make.
+TEST_F(RenderTest, RotatedTextIsSampledSmoothly) {
+  GpuFrame frame(800, 480);
+  if (!frame.ok()) GTEST_SKIP() << "no accelerated offscreen renderer (or a sanitized build): " << SDL_GetError();
+  put_caption(*root_, 300, 30);
+  const host::Image img = frame.draw(*root_);
+  ASSERT_GT(count_pixels(img, 0, 0, img.width, img.height, dark), 40u);
+  auto grey = [&](int x, int y) { return static_cast<int>((img.at(x, y) >> 8) & 0xff); };
+  int worst = 0;
+  for (int y = 150; y < 400; ++y)
+    for (int x = 250; x < 600; ++x) {
+      int blend = (grey(x - 1, y) + grey(x + 1, y) + grey(x, y - 1) + grey(x, y + 1)) / 4;
+      worst = std::max(worst, std::abs(grey(x, y) - blend));
+    }
+  EXPECT_LE(worst, kRotatedTolerance);
 }
 
 }  // namespace

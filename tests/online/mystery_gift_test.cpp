@@ -155,6 +155,22 @@ TEST_F(MysteryGiftTest, EntriesLoseTheirFirstSpaceAndTheLocalCodesActWithoutTheS
   }
 }
 
+TEST_F(MysteryGiftTest, TheCodeIsTypedAtTheKeyboardAndSent) {
+  fake_.add_code("sterk", "4", "UseSterkunCode");
+  auto s = open_gift(load_slot(slot_text({{1, fnc::DINORK, 5}})));
+  host_.tick();
+  EXPECT_EQ(focused(), "myCode") << "the field is focused when the screen opens";
+  window_.type("ster");
+  window_.click({5, 5});
+  window_.type("lost");
+  click_field(*s, "myCode");
+  window_.type("k");
+  click_button(*s, "enter_butt");
+  ASSERT_TRUE(tick_until([&] { return fake_.request_count() >= 1 && s->page() != "wait"; }));
+  EXPECT_EQ(fake_.requests()[0].action(), "check");
+  EXPECT_EQ(fake_.requests()[0].field("Code"), "sterk");
+}
+
 TEST_F(MysteryGiftTest, TheLocalCodeGrantsEachTimeWithANewIdAndBothCodesAreSettings) {
   auto p = load_slot(slot_text({{4, fnc::DINORK, 5}}));
   auto s = open_gift(p);

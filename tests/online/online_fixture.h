@@ -21,6 +21,7 @@
 #include "platform/log.h"
 #include "platform/store.h"
 #include "platform/text_field.h"
+#include "sdl_events.h"
 #include "shell/game_settings.h"
 #include "shell/main.h"
 #include "shell/screen_factory.h"
@@ -135,6 +136,23 @@ class OnlineTest : public testing_support::HostTest {
     plat::store().flush();
   }
 
+  // Presses and typing through the window host's event translation.
+  void click_field(const online_Screen& s, std::string_view name) {
+    plat::TextField* f = field(s, name);
+    ASSERT_NE(f, nullptr) << name << " not on page " << s.page();
+    window_.click_on(*f);
+  }
+  void click_button(const online_Screen& s, std::string_view button) {
+    const plat::DisplayObject* b = s.gfx_BG->child(button);
+    ASSERT_NE(b, nullptr) << button << " not on page " << s.page();
+    window_.click_on(*b);
+  }
+  std::string focused() const {
+    const plat::TextField* f = plat::stage().focus();
+    return f ? f->name : "none";
+  }
+
+  sdl_events::Window window_;
   FakeServices fake_;
   plat::LogCapture log_;
   std::shared_ptr<plat::MemoryStore> store_ = std::make_shared<plat::MemoryStore>();

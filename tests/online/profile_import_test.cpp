@@ -32,6 +32,23 @@ class ProfileImportTest : public OnlineTest {
   std::map<std::string, plat::Value, std::less<>> device_;
 };
 
+TEST_F(ProfileImportTest, TheFormIsTypedAtTheKeyboardAndSent) {
+  fake_.add_account("me@x.org", PASSWORD, {SLOT_A, SLOT_B, SLOT_A});
+  auto s = open<screen_Profile_Import>("screen_Profile_Import");
+  host_.tick();
+  click_field(*s, "email_input");
+  window_.type("me@x.org");
+  click_field(*s, "pass_input");
+  window_.type(PASSWORD);
+  EXPECT_EQ(field(*s, "pass_input")->display_text().size(), std::string(PASSWORD).size() * 3) << "one bullet each";
+  click_button(*s, "import_butt");
+  ASSERT_TRUE(wait_for_page(*s, "imported"));
+  ASSERT_EQ(fake_.requests().size(), 1u);
+  EXPECT_EQ(fake_.requests()[0].action(), "importAccount");
+  EXPECT_EQ(fake_.requests()[0].field("Email"), "me@x.org");
+  EXPECT_EQ(fake_.requests()[0].field("Pass"), PASSWORD);
+}
+
 TEST_F(ProfileImportTest, ASuccessReplacesAllThreeSlotsAndKeepsTheDeviceCopies) {
   struct Case {
     const char* what;

@@ -60,6 +60,25 @@ TEST_F(ProfileSaveTest, CreateSendsTheFormOnceWithTheHostClockAndKeepsSecretsOut
   EXPECT_NE(fake_.requests().back().date, reqs[0].date);
 }
 
+TEST_F(ProfileSaveTest, TheFormIsTypedAtTheKeyboardAndSent) {
+  put_slot(1, SLOT_A);
+  auto s = open_save();
+  ASSERT_EQ(s->page(), "register");
+  host_.tick();
+  EXPECT_EQ(focused(), "email_input") << "the first field is focused when the form opens";
+  window_.type("me+1@x.org");
+  window_.tab();
+  window_.type(PASSWORD);
+  click_field(*s, "pass_2_input");
+  window_.type(PASSWORD);
+  click_button(*s, "create_butt");
+  ASSERT_TRUE(wait_for_page(*s, "saved"));
+  ASSERT_EQ(fake_.requests().size(), 1u);
+  const plat::Form expected = {{"Action", "createAccount"}, {"Email", "me+1@x.org"}, {"Pass", PASSWORD},
+                               {"Info1", SLOT_A},           {"Info2", ""},           {"Info3", ""}};
+  EXPECT_EQ(fake_.requests()[0].fields, expected);
+}
+
 TEST_F(ProfileSaveTest, AccountPagesAsATable) {
   fake_.add_account("taken@x.org", "other");
   struct Case {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "menu_fixture.h"
+#include "platform/text_field.h"
 #include "screens/screen_Mode.h"
 #include "screens/screen_Profile.h"
 #include "screens/screen_Profile_Menu.h"
@@ -23,7 +24,17 @@ class HubTest : public MenuTest {
     slots->check_Profile(1);
     return show(root_, make_obj<screen_Mode>(slots->myProfile, root_));
   }
-  // A point on the button clip, beside its caption.
+  // A label laid on a button, as art may put one: it takes the presses on it.
+  static std::shared_ptr<plat::TextField> lay_label(plat::DisplayObject* button) {
+    auto label = std::make_shared<plat::TextField>();
+    label->box_width = 40;
+    label->box_height = 20;
+    label->x = -20;
+    label->y = -10;
+    button->add_child(label);
+    return label;
+  }
+  // A point on the button clip, beside its word.
   void tap_button(const plat::DisplayObject* button) {
     ASSERT_TRUE(button);
     plat::Rect r = button->stage_bounds();
@@ -45,12 +56,12 @@ TEST_F(HubTest, EachButtonOpensItsScreenWithTheProfile) {
     auto hub = open_hub();
     auto* button = hub->gfx_BG->child(c.button);
     ASSERT_TRUE(button);
-    // A press on the caption inside the button does nothing.
-    auto* caption = button->child("caption");
-    ASSERT_TRUE(caption);
-    tap(caption);
+    // A press on a child inside the button does nothing; one on its word presses it.
+    auto label = lay_label(button);
+    tap(label.get());
     EXPECT_EQ(root_->currentFocus, hub);
-    tap_button(button);
+    label->remove_from_parent();
+    tap(button);
     EXPECT_EQ(probe_tag(root_), c.screen);
     auto opened = focus_as<menu_testing::opened_Screen>(root_);
     ASSERT_TRUE(opened);
@@ -76,8 +87,10 @@ TEST_F(HubTest, EachButtonOpensItsScreenWithTheProfile) {
 
 TEST_F(HubTest, BackKeysLeadFromTheHubToTheSlotsToTheMenuToTheTitle) {
   auto hub = open_hub();
-  tap(hub->gfx_BG->child("back_butt")->child("caption"));
+  auto label = lay_label(hub->gfx_BG->child("back_butt"));
+  tap(label.get());
   EXPECT_EQ(root_->currentFocus, hub);
+  label->remove_from_parent();
   tap_button(hub->gfx_BG->child("back_butt"));
   ASSERT_TRUE(focus_as<screen_Profile>(root_));
   hub = open_hub();

@@ -12,6 +12,7 @@
 #include "screens/screen_Profile.h"
 #include "screens/screen_Profile_Menu.h"
 #include "screens/screen_Tutorial.h"
+#include "sdl_events.h"
 
 namespace {
 
@@ -245,6 +246,28 @@ TEST_F(MenuTest, NamesLoseBarsAndControlCharactersAndAreCutTo16) {
   open_fully(name);
   tap(name->gfx->find("ok_butt"));
   EXPECT_EQ(slots->myProfile->myName, "abcdefghijklmn");
+}
+
+// The name as a player types it at a window: the popup's field takes the keys at once, a
+// click elsewhere lets go of them and a click on the field takes them back.
+TEST_F(MenuTest, TheNameIsTypedAtTheKeyboardAndKeptInTheSlot) {
+  sdl_events::Window window;
+  auto root = start_at_title();
+  store_->clear();
+  auto slots = show(root, make_obj<screen_Profile>(root));
+  host_.tick();
+  window.click_on(*card(slots->gfx_BG, 1)->child("new_game_butt"));
+  auto name = std::dynamic_pointer_cast<popups_Profile_Choose_Name>(slots->currentPopup);
+  ASSERT_TRUE(name);
+  open_fully(name);
+  window.type("Id");
+  window.click({5, 475});
+  window.type("lost");
+  window.click_on(*name->name_Field());
+  window.type("rel");
+  window.click_on(*name->gfx->find("ok_butt"));
+  EXPECT_EQ(slots->myProfile->myName, "Idrel");
+  EXPECT_EQ(store_->flushed().at("timePlayed1").as_text()->substr(0, 6), "Idrel|");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/text_field.h"
 #include "screens/popups_How_To_Select_Party.h"
 #include "screens/screen_Party_Select.h"
+#include "sdl_events.h"
 #include "selection_fixture.h"
 
 namespace {
@@ -142,18 +143,31 @@ TEST_F(PartySelect, TheDropPointIsTheCopyAboveTheFinger) {
   EXPECT_EQ(s->page_Blocks().size(), 4u);
 }
 
-TEST_F(PartySelect, OffAPhoneTheCopyIsUnderTheFinger) {
-  add_Creatures(2);
-  root_->usingPhone = false;
-  auto s = open();
-  const plat::Point from = storage_Centre(*s, 1);
-  const plat::Point block = party_Centre(*s, 4);
-  press_At(from);
-  move_To(block);
-  ASSERT_NE(s->draggingZorv, nullptr);
-  EXPECT_EQ(s->draggingZorv->y, block.y);
-  release_At(block);
-  EXPECT_EQ(slot_->partyList[4], z(1));
+// Through the window's own events: with a mouse the copy sits under the pointer's tip, so a
+// short, well-aimed drag lands where it was aimed; with a finger it is 70 above.
+TEST_F(PartySelect, WithAMouseTheCopyIsUnderThePointerAndWithAFingerAboveIt) {
+  for (bool phone : {false, true}) {
+    SCOPED_TRACE(phone ? "finger" : "mouse");
+    slot_->zorvList.clear();
+    slot_->partyList.assign(6, nullptr);
+    add_Creatures(2);
+    auto s = open();
+    sdl_events::Window window;
+    const plat::Point from = storage_Centre(*s, 1);
+    const plat::Point block = party_Centre(*s, 4);
+    if (phone) {
+      window.finger_down(from);
+      window.finger_to(block);
+    } else {
+      window.mouse_down(from);
+      window.mouse_to(block);
+    }
+    ASSERT_NE(s->draggingZorv, nullptr);
+    // A finger's place comes as a fraction of the window in a float.
+    EXPECT_NEAR(s->draggingZorv->y, block.y - (phone ? 70 : 0), 1e-3);
+    phone ? window.finger_up(block) : window.mouse_up(block);
+    EXPECT_EQ(slot_->partyList[4], phone ? nullptr : z(1));
+  }
 }
 
 // Some levels leave a party list of their own that is shorter than six.

@@ -1,5 +1,6 @@
 #include "host/window/input.h"
 
+#include "platform/clipboard.h"
 #include "platform/stage.h"
 
 namespace host {
@@ -8,7 +9,7 @@ void InputMapper::flush_moves() {
   if (!pending_move_) return;
   plat::Point p = *pending_move_;
   pending_move_.reset();
-  plat::stage().move(p);
+  plat::stage().move(p, move_device_);
 }
 
 InputMapper::Outcome InputMapper::back() {
@@ -21,7 +22,10 @@ InputMapper::Outcome InputMapper::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEMOTION:
       // Touches arrive as finger events; SDL's mouse copies of them would come twice.
-      if (e.motion.which != SDL_TOUCH_MOUSEID) pending_move_ = stage_point(e.motion.x, e.motion.y);
+      if (e.motion.which != SDL_TOUCH_MOUSEID) {
+        pending_move_ = stage_point(e.motion.x, e.motion.y);
+        move_device_ = plat::Device::mouse;
+      }
       return Outcome::none;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -29,26 +33,28 @@ InputMapper::Outcome InputMapper::handle(const SDL_Event& e) {
       flush_moves();
       plat::Point p = stage_point(e.button.x, e.button.y);
       if (e.type == SDL_MOUSEBUTTONDOWN)
-        stage.press(p);
+        stage.press(p, plat::Device::mouse);
       else
-        stage.release(p);
+        stage.release(p, plat::Device::mouse);
       return Outcome::none;
     }
     case SDL_FINGERDOWN:
       if (finger_) return Outcome::none;  // one pointer: later fingers are ignored
       finger_ = e.tfinger.fingerId;
       flush_moves();
-      stage.press(stage_point(e.tfinger.x * window_w_, e.tfinger.y * window_h_));
+      stage.press(stage_point(e.tfinger.x * window_w_, e.tfinger.y * window_h_), plat::Device::touch);
       return Outcome::none;
     case SDL_FINGERMOTION:
-      if (finger_ && *finger_ == e.tfinger.fingerId)
+      if (finger_ && *finger_ == e.tfinger.fingerId) {
         pending_move_ = stage_point(e.tfinger.x * window_w_, e.tfinger.y * window_h_);
+        move_device_ = plat::Device::touch;
+      }
       return Outcome::none;
     case SDL_FINGERUP:
       if (!finger_ || *finger_ != e.tfinger.fingerId) return Outcome::none;
       finger_.reset();
       flush_moves();
-      stage.release(stage_point(e.tfinger.x * window_w_, e.tfinger.y * window_h_));
+      stage.release(stage_point(e.tfinger.x * window_w_, e.tfinger.y * window_h_), plat::Device::touch);
       return Outcome::none;
     case SDL_KEYDOWN: {
       SDL_Keycode sym = e.key.keysym.sym;
@@ -56,6 +62,22 @@ InputMapper::Outcome InputMapper::handle(const SDL_Event& e) {
       if (sym == SDLK_BACKSPACE && typing) {
         flush_moves();
         stage.type_backspace();
+        return Outcome::none;
+      }
+      const bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+      if (sym == SDLK_TAB && !stage.form_fields().empty()) {
+        flush_moves();
+        stage.focus_next((e.key.keysym.mod & KMOD_SHIFT) != 0);
+        return Outcome::none;
+      }
+      if (typing && ctrl && sym == SDLK_v) {
+        flush_moves();
+        stage.paste(plat::clipboard().text());
+        return Outcome::none;
+      }
+      if (typing && ctrl && sym == SDLK_c) {
+        // A password never leaves its field.
+        if (auto text = stage.copy_text()) plat::clipboard().set_text(*text);
         return Outcome::none;
       }
       // A held key repeats; the back key acts once per press.

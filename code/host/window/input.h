@@ -1,8 +1,10 @@
 #pragma once
 // SDL events to the stage: the mouse and the first finger as press, move and release in stage
 // coordinates; Escape, Backspace (unless a text field is being typed in) and the platform's
-// back button as the back key; typed text to the focused field; window focus as activate and
-// deactivate. Moves are gathered and delivered once before the next other event or tick.
+// back button as the back key; typed text to the focused field, Tab and Shift+Tab through the
+// form's fields, Ctrl+V and Ctrl+C with the clipboard; window focus as activate and
+// deactivate. Each pointer event says whether a finger or the mouse made it. Moves are
+// gathered and delivered once before the next other event or tick.
 #include <cstdint>
 #include <optional>
 
@@ -34,6 +36,7 @@ class InputMapper {
   Letterbox box_;
   double window_w_ = 800, window_h_ = 480;
   std::optional<plat::Point> pending_move_;
+  plat::Device move_device_ = plat::Device::mouse;
   std::optional<SDL_FingerID> finger_;
   bool active_ = true;
 };

@@ -279,6 +279,24 @@ double Renderer::text_line(std::string_view text, double size, double x, double 
   double w = l->w * k, h = l->h * k;
   if (measure_only) return w;
   Point corners[4] = {m.apply({x, y}), m.apply({x + w, y}), m.apply({x + w, y + h}), m.apply({x, y + h})};
+  // Unrotated text is drawn texel for pixel at a whole output pixel (its glyphs were made at
+  // the output size): two triangles at a fractional place sample different texels on each
+  // side of their diagonal and break glyphs.
+  if (m.b == 0 && m.c == 0 && m.a > 0 && std::abs(m.a - m.d) <= 1e-9 * m.a) {
+    flush();
+    SDL_SetTextureScaleMode(l->texture, SDL_ScaleModeNearest);
+    SDL_SetTextureColorMod(l->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(l->texture, c.a);
+    const SDL_Rect dst{static_cast<int>(std::lround(corners[0].x)), static_cast<int>(std::lround(corners[0].y)), l->w,
+                       l->h};
+    SDL_RenderCopy(sdl_, l->texture, nullptr, &dst);
+    ++stats_.text_lines;
+    return w;
+  }
+  // Rotated or scaled text is resampled: linear sampling keeps its strokes whole.
+  SDL_SetTextureScaleMode(l->texture, SDL_ScaleModeLinear);
+  SDL_SetTextureColorMod(l->texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(l->texture, 255);
   const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   textured_quad(l->texture, corners, uv, c);
   ++stats_.text_lines;

@@ -15,6 +15,7 @@
 #include "host/window/services.h"
 #include "platform/assets.h"
 #include "platform/clip.h"
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/lifetime.h"
 #include "platform/log.h"
@@ -68,6 +69,18 @@ void skip_unreachable_wayland() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
+// The desktop's clipboard, while SDL's video is up.
+class SdlClipboard final : public plat::Clipboard {
+ public:
+  std::string text() override {
+    char* t = SDL_GetClipboardText();
+    std::string out = t ? t : "";
+    SDL_free(t);
+    return out;
+  }
+  void set_text(std::string_view text) override { SDL_SetClipboardText(std::string(text).c_str()); }
+};
+
 WindowResult fail(std::string error) {
   return {1, std::move(error), 0};
 }
@@ -107,6 +120,7 @@ WindowResult run_window(const WindowOptions& options) {
   // read in the spare time between frames.
   plat::assets().load_folder(assets_folder(options.assets_dir), plat::Assets::Reading::on_use);
   if (options.real_services) install_real_services();
+  plat::set_clipboard(std::make_shared<SdlClipboard>());
 
   WindowResult result;
   {
@@ -168,6 +182,7 @@ WindowResult run_window(const WindowOptions& options) {
     plat::release_deferred();
   }
   if (options.real_services) release_real_services();
+  plat::set_clipboard(std::make_shared<plat::MemoryClipboard>());
   return result;
 }
 
