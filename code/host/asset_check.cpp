@@ -1,11 +1,13 @@
 #include "host/asset_check.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <charconv>
 #include <map>
 #include <set>
 
+#include "host/sound_check.h"
 #include "platform/assets.h"
 
 namespace host {
@@ -176,6 +178,9 @@ std::vector<std::string> check_asset_pack(const std::string& dir) {
       tname = t.contains("use") && t["use"].is_string() ? t["use"].get<std::string>() : "";
     }
   }
+  for (auto& line : check_sound_files(pack)) out.push_back(std::move(line));
+  // A pack beside the game's code must declare every sound the code creates.
+  for (auto& line : check_code_sounds(pack, std::filesystem::path(dir) / ".." / "code")) out.push_back(std::move(line));
   return out;
 }
 
