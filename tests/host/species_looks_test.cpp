@@ -2,6 +2,7 @@
 // pictures carry the species' names, and the creature screen's move box says what each move is.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "battle/zorv_Block.h"
@@ -109,6 +110,27 @@ TEST_F(PackLooksTest, TheMoveBoxSaysTheTypePowerAndKindOfEachMove) {
   auto* ember = box->child("attack_1");
   const int ex = static_cast<int>(screen->x + box->x + ember->x), ey = static_cast<int>(screen->y + box->y + ember->y);
   EXPECT_GT(count_pixels(img, ex - 89, ey - 10, 6, 20, [](uint32_t c) { return c == 0xe2572b; }), 60u);
+}
+
+TEST_F(PackLooksTest, TheTutorialsChoicePageShowsTheThreeStarters) {
+  auto page = plat::assets().make_clip("movie_scene_tutorial_1");
+  ASSERT_TRUE(page);
+  root_->add_child(page);
+  page->goto_and_stop("choose_zorvel");
+  auto img = draw();
+  for (const char* name : {"Dinork", "Timpuv", "Kirzemo"}) {
+    std::string child = std::string("pic_") + name;
+    for (auto& ch : child) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    auto* picture = page->child(child);
+    ASSERT_TRUE(picture) << child;
+    EXPECT_EQ(caption_of(picture), name);
+    EXPECT_GT(count_pixels(img, static_cast<int>(picture->x) - 30, static_cast<int>(picture->y) - 30, 60, 50,
+                           [](uint32_t c) { return c != 0x302a40; }),
+              1500u)
+        << name;
+  }
+  page->goto_and_stop("choose_dinork");
+  EXPECT_FALSE(page->child("pic_dinork")) << "the pictures belong to the choice page only";
 }
 
 }  // namespace
