@@ -27,7 +27,8 @@ class CheckMixer {
       ready_ = true;
       return;
     }
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    // Over SDL_AUDIODRIVER too: the check needs no device, only the decoder.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       error_ = SDL_GetError();
       SDL_ResetHint(SDL_HINT_AUDIODRIVER);
