@@ -1,6 +1,7 @@
 #include "host/asset_check.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <charconv>
 #include <map>
@@ -8,6 +9,7 @@
 
 #include "host/layout_check.h"
 #include "host/map_check.h"
+#include "host/sound_check.h"
 #include "host/window/text_cache.h"
 #include "platform/assets.h"
 #include "platform/clip.h"
@@ -196,6 +198,9 @@ std::vector<std::string> check_asset_pack(const std::string& dir) {
       tname = t.contains("use") && t["use"].is_string() ? t["use"].get<std::string>() : "";
     }
   }
+  for (auto& line : check_sound_files(pack)) out.push_back(std::move(line));
+  // A pack beside the game's code must declare every sound the code creates.
+  for (auto& line : check_code_sounds(pack, std::filesystem::path(dir) / ".." / "code")) out.push_back(std::move(line));
   return out;
 }
 

@@ -16,12 +16,6 @@
 
 namespace {
 
-std::string three_digits(int num) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%03d", num);
-    return buf;
-}
-
 // The real pack, strict: a sprite name that the pack lacks fails the test.
 class SpriteTest : public testing_support::HostTest {};
 
@@ -120,7 +114,10 @@ TEST_F(SpriteTest, PackHoldsExactlyTheSpritesWithLoopingFacings) {
             plat::ClipPtr clip = finder_Graphic::get_Graphic_By_Num(r.num, shiny);
             SCOPED_TRACE(clip->asset_name());
             ASSERT_NE(clip->look(), nullptr);
-            EXPECT_EQ(clip->look()->caption.text, three_digits(r.num));
+            // The species' name, cut short where it would not fit the sprite.
+            const std::string caption = clip->look()->caption.text;
+            EXPECT_FALSE(caption.empty());
+            EXPECT_EQ(std::string(r.name).rfind(caption, 0), 0u) << caption << " for " << r.name;
             for (const char* facing : facings) {
                 ASSERT_TRUE(clip->has_label(facing)) << facing;
                 // Each facing plays on within its own segment, however long it runs.
@@ -139,8 +136,20 @@ TEST_F(SpriteTest, PackHoldsExactlyTheSpritesWithLoopingFacings) {
     }
 }
 
-TEST_F(SpriteTest, EachSpeciesAndVariantHasItsOwnColour) {
-    std::map<uint32_t, std::string> owner;
+TEST_F(SpriteTest, EverySpriteDiffersFromEveryOtherInColourOrShape) {
+    // What the first frame draws: each shape's kind, fill, outline and geometry, in order.
+    auto drawing = [](const plat::Look& look) {
+        std::string out;
+        for (const auto& sh : look.shapes) {
+            out += std::to_string(static_cast<int>(sh.kind)) + "/" + std::to_string(sh.has_fill ? sh.fill : 1u << 24) +
+                   "/" + std::to_string(sh.stroke) + "/" + std::to_string(sh.alpha) + ":";
+            for (const auto& pt : sh.points) out += std::to_string(pt.x) + "," + std::to_string(pt.y) + " ";
+            out += std::to_string(sh.box.x) + "," + std::to_string(sh.box.y) + "," + std::to_string(sh.box.w) + "," +
+                   std::to_string(sh.box.h) + ";";
+        }
+        return out;
+    };
+    std::map<std::string, std::string> owner;
     for (const species_row& r : species_rows()) {
         for (bool shiny : {false, true}) {
             const std::string name = finder_Graphic::sprite_Name(r.num, shiny);
@@ -149,12 +158,56 @@ TEST_F(SpriteTest, EachSpeciesAndVariantHasItsOwnColour) {
             ASSERT_NE(def, nullptr) << name;
             const plat::Look* look = def->look_at(1);
             ASSERT_TRUE(look != nullptr && !look->shapes.empty()) << name;
-            const uint32_t fill = look->shapes.front().fill;
-            auto [it, fresh] = owner.emplace(fill, name);
-            EXPECT_TRUE(fresh) << name << " shares its colour with " << it->second;
+            auto [it, fresh] = owner.emplace(drawing(*look), name);
+            EXPECT_TRUE(fresh) << name << " looks exactly like " << it->second;
         }
     }
     EXPECT_EQ(owner.size(), 153u);
+}
+
+TEST_F(SpriteTest, ColoursFollowTheTypesAndShapesTheLinesAndTheShinyFormStandsOut) {
+    // The body is the largest filled polygon of the first frame.
+    auto body = [](const std::string& name) {
+        auto def = plat::assets().def(name);
+        const plat::Shape* best = nullptr;
+        double area = -1;
+        for (const auto& sh : def->look_at(1)->shapes) {
+            if (sh.kind != plat::Shape::Kind::polygon || !sh.has_fill) continue;
+            const plat::Rect b = sh.bounds();
+            if (b.w * b.h > area) area = b.w * b.h, best = &sh;
+        }
+        return best;
+    };
+    // Grass and poison, three stages of one line: one colour, one outline, growing.
+    const plat::Shape* stages[] = {body("zorv_001"), body("zorv_002"), body("zorv_003")};
+    for (auto* s : stages) ASSERT_NE(s, nullptr);
+    EXPECT_EQ(stages[0]->fill, stages[1]->fill);
+    EXPECT_EQ(stages[1]->fill, stages[2]->fill);
+    EXPECT_EQ(stages[0]->points.size(), stages[2]->points.size());
+    EXPECT_LT(stages[0]->bounds().w, stages[1]->bounds().w);
+    EXPECT_LT(stages[1]->bounds().w, stages[2]->bounds().w);
+    // Fire (004) against grass (001): another colour; another line: another outline.
+    EXPECT_NE(body("zorv_004")->fill, stages[0]->fill);
+    EXPECT_NE(body("zorv_004")->points.size(), stages[0]->points.size());
+    // Two lines of one type (bug 010 and bug 013 with poison) keep the body colour.
+    EXPECT_EQ(body("zorv_010")->fill, body("zorv_013")->fill);
+    // The shiny form: another body colour, a gold ring, and more to see.
+    const auto* plain = plat::assets().def("zorv_025")->look_at(1);
+    const auto* shiny = plat::assets().def("zorv_s_025")->look_at(1);
+    EXPECT_NE(body("zorv_025")->fill, body("zorv_s_025")->fill);
+    EXPECT_EQ(shiny->shapes.front().stroke, 0xffd700u);
+    EXPECT_NE(plain->shapes.front().stroke, 0xffd700u);
+    // Every shape stays inside the old body, so bounds and hits are as they were.
+    for (const char* name : {"zorv_003", "zorv_s_025", "zorv_382"}) {
+        auto def = plat::assets().def(name);
+        for (int f = 1; f <= def->total_frames; ++f) {
+            const plat::Rect b = def->look_at(f)->bounds();
+            EXPECT_EQ(b.x, -20) << name << " frame " << f;
+            EXPECT_EQ(b.w, 40) << name << " frame " << f;
+            EXPECT_EQ(b.h, 40) << name << " frame " << f;
+            EXPECT_EQ(b.y, f >= 4 && (f - 1) % 6 >= 3 ? -22 : -20) << name << " frame " << f;
+        }
+    }
 }
 
 }  // namespace
