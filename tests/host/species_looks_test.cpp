@@ -84,9 +84,9 @@ TEST_F(PackLooksTest, TheMoveBoxSaysTheTypePowerAndKindOfEachMove) {
     const char* shown;
   };
   const Case cases[] = {
-      {"attack_1", finder_Attacks::EMBER, "Ember\nFire  40  special"},
-      {"attack_2", finder_Attacks::GROWL, "Growl\nNormal  —  lowers"},
-      {"attack_3", finder_Attacks::TACKLE, "Tackle\nNormal  50  physical"},
+      {"attack_1", finder_Attacks::EMBER, "Ember\nFire 40 spec."},
+      {"attack_2", finder_Attacks::GROWL, "Growl\nNormal — lowers"},
+      {"attack_3", finder_Attacks::TACKLE, "Tackle\nNormal 50 phys."},
       {"attack_4", 0, "-"},
   };
   for (const auto& c : cases) show_Move_Picture(box->child(c.slot), c.move);
