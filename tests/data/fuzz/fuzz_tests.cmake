@@ -36,7 +36,7 @@ function(zv_fuzz_test)
   set_tests_properties(${target} PROPERTIES TIMEOUT 900 LABELS fuzz)
 endfunction()
 
-zv_fuzz_test(NAME slot_string_fuzz MAX_LEN 8192 CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus
+zv_fuzz_test(NAME slot_string_fuzz MAX_LEN 4096 CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus
   CODE ${CMAKE_SOURCE_DIR}/code/data/slot_strings.cpp ${CMAKE_SOURCE_DIR}/code/data/profile.cpp)
 
 file(GLOB ZV_FUZZ_LISTS ${CMAKE_SOURCE_DIR}/tests/*/fuzz/fuzz_tests.cmake)

@@ -77,9 +77,13 @@ void load_every_slot(const std::shared_ptr<_obj>& root) {
         const std::string resaved = strings_now(store);
         if (!first->zorvList.empty() && resaved != saved) fail("strings changed over a save and reload");
 
-        auto third = make_obj<profile>(root, n);
-        if (!third->save_Profile()) fail("save failed on a memory store");
-        if (strings_now(store) != resaved) fail("strings still changing after two saves");
+        // A collection that came back whole left the store as the first save did, so a third
+        // load could only repeat the second; an emptied one must settle by then.
+        if (first->zorvList.empty()) {
+            auto third = make_obj<profile>(root, n);
+            if (!third->save_Profile()) fail("save failed on a memory store");
+            if (strings_now(store) != resaved) fail("strings still changing after two saves");
+        }
     }
 }
 

@@ -83,12 +83,16 @@ struct World {
     reset();
   }
 
+  // The store as the slot was, put back only after a run that changed it.
+  int baseline_flushes = -1;
   void reset_store() {
+    if (!store->dirty() && store->flush_count() == baseline_flushes) return;
     store->clear();
     store->set("gameVersion", plat::Value(2.5));
     store->set(slot_string::string_key(1), plat::Value(SLOT));
     store->set(slot_string::object_key(1), slot_object);
     store->flush();
+    baseline_flushes = store->flush_count();
   }
 
   void reset() {

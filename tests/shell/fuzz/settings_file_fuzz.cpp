@@ -4,6 +4,7 @@
 // or the browser only when it passes their address checks.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,16 @@ const char* const LINKS[] = {game_settings::LINK_BLOG, game_settings::LINK_GIFT_
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static plat::LogCapture quiet;
+  // Only the text under test counts: no settings file of this machine is read, and none is
+  // looked for on every run.
+  static const bool no_file = [] {
+    for (const char* name : {"ZORVEL_SETTINGS", "XDG_CONFIG_HOME", "HOME"}) ::unsetenv(name);
+    for (const char* name : LINKS) ::unsetenv(name);
+    ::unsetenv(game_settings::SERVER);
+    ::unsetenv(game_settings::GIFT_CODE_LOCAL);
+    return true;
+  }();
+  (void)no_file;
   static const std::shared_ptr<plat::Browser> idle = std::make_shared<plat::RecordingBrowser>();
   const auto browser = std::make_shared<plat::RecordingBrowser>();
   plat::set_browser(browser);
