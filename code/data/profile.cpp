@@ -11,6 +11,7 @@
 #include "moves/finder_Attacks.h"
 #include "platform/log.h"
 #include "platform/store.h"
+#include "shell/store_notice.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ void keep_backup(const std::string& key, const plat::Value& original) {
 bool flush_or_log(const std::string& what) {
     if (plat::store().flush()) return true;
     plat::log("profile: store flush failed while " + what + "; nothing of it is saved yet");
+    store_notice::tell(store_notice::SAVE_FAILED);
     return false;
 }
 

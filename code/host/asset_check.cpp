@@ -161,6 +161,10 @@ std::vector<std::string> check_asset_pack(const std::string& dir) {
   auto& pack = plat::assets();
   pack.clear();
   pack.load_folder(dir);
+  return check_loaded_pack(pack);
+}
+
+std::vector<std::string> check_loaded_pack(const plat::Assets& pack) {
   std::vector<std::string> out = pack.errors();
   std::map<std::string, int> walked;
   std::vector<std::string> path;

@@ -7,12 +7,15 @@
 #include <vector>
 
 namespace plat {
+class Assets;
 struct ClipDef;
 }
 
 namespace host {
 
 std::vector<std::string> check_asset_pack(const std::string& dir);
+// The same checks of a pack already loaded (its load errors first).
+std::vector<std::string> check_loaded_pack(const plat::Assets& pack);
 
 // A level map's name: gfx_level_<n> or gfx_challenge_level_<n>, with any "_<n>" stage parts.
 bool is_level_map(std::string_view name);

@@ -638,8 +638,8 @@ struct ManifestReader {
   }
 };
 
-bool Assets::load_text(std::string_view text, std::string_view source, const std::string& base_dir) {
-  return load_manifest(text, source, base_dir, Reading::now);
+bool Assets::load_text(std::string_view text, std::string_view source, const std::string& base_dir, Reading reading) {
+  return load_manifest(text, source, base_dir, reading);
 }
 
 bool Assets::load_manifest(std::string_view text, std::string_view source, const std::string& base_dir,

@@ -34,7 +34,8 @@ class Assets {
   // (with Reading::on_use: any error found before the clips are read).
   bool load_folder(const std::string& dir, Reading reading = Reading::now);
   // Loads one manifest text; `source` names it in log lines.
-  bool load_text(std::string_view json_text, std::string_view source, const std::string& base_dir = "");
+  bool load_text(std::string_view json_text, std::string_view source, const std::string& base_dir = "",
+                 Reading reading = Reading::now);
   void clear();
   // Reads one clip left for its first use; false when none was left.
   bool read_next_pending();

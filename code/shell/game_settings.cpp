@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -14,7 +15,7 @@ namespace {
 
 struct State {
   std::map<std::string, std::string, std::less<>> overrides;
-  std::optional<std::map<std::string, std::string, std::less<>>> file;
+  std::optional<Lines> file;
 };
 
 State& state() {
@@ -38,7 +39,7 @@ std::filesystem::path settings_path() {
   return {};
 }
 
-const std::map<std::string, std::string, std::less<>>& file_settings() {
+const Lines& file_settings() {
   auto& f = state().file;
   if (f) return *f;
   f.emplace();
@@ -49,29 +50,39 @@ const std::map<std::string, std::string, std::less<>>& file_settings() {
     if (std::getenv("ZORVEL_SETTINGS")) plat::log("settings: no file " + path.string());
     return *f;
   }
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     plat::log("settings: cannot read " + path.string());
     return *f;
   }
-  std::string line;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  *f = read_File(text, path.string());
+  return *f;
+}
+
+}  // namespace
+
+Lines read_File(std::string_view text, std::string_view source) {
+  Lines out;
   int number = 0;
-  while (std::getline(in, line)) {
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(at, end - at);
+    at = end + 1;
     ++number;
     std::string t = trim(line);
     if (t.empty() || t[0] == '#') continue;
     size_t eq = t.find('=');
     std::string key = eq == std::string::npos ? "" : trim(std::string_view(t).substr(0, eq));
     if (key.empty()) {
-      plat::log("settings: " + path.string() + ":" + std::to_string(number) + " is not NAME = value; skipped");
+      plat::log("settings: " + std::string(source) + ":" + std::to_string(number) + " is not NAME = value; skipped");
       continue;
     }
-    (*f)[key] = trim(std::string_view(t).substr(eq + 1));
+    out[key] = trim(std::string_view(t).substr(eq + 1));
   }
-  return *f;
+  return out;
 }
-
-}  // namespace
 
 std::string get(std::string_view name) {
   if (auto it = state().overrides.find(name); it != state().overrides.end()) return it->second;

@@ -5,6 +5,8 @@
 // $XDG_CONFIG_HOME/zorvel/settings.conf, else ~/.config/zorvel/settings.conf), whose lines
 // are `NAME = value` (blank lines and lines starting with # are skipped). None has a
 // built-in address: an unset link opens nothing and says so in the debug log.
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,11 @@ std::string get_Or(std::string_view name, std::string_view fallback);
 void set(std::string_view name, std::string value);
 // Forgets the overrides and reads the file again on the next get.
 void reload();
+
+// The settings of a file's text, name to value, both trimmed; a later line wins. A line
+// that is not `NAME = value` is skipped with a log line naming `source` and the line.
+using Lines = std::map<std::string, std::string, std::less<>>;
+Lines read_File(std::string_view text, std::string_view source);
 
 // The maker's server followed by a service path ("/php/zorv.php"); "" without a server.
 std::string server_Link(std::string_view path);

@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "platform/stage.h"
 #include "shell/audio_control.h"
+#include "shell/store_notice.h"
 
 main::main(title_Factory make_Title) : _obj(nullptr, plat::assets().def("main")), make_Title(std::move(make_Title)) {
   sponsor = zv_build_edition();
@@ -71,6 +72,7 @@ void main::set_Sound() { audio_control::load_Settings(); }
 
 bool main::run() {
   ++fpsTicks;
+  store_notice::show_On(*this);
   // Hold the screen: its own frame may replace it.
   auto focus = currentFocus;
   return focus && focus->run();

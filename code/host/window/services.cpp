@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/sound.h"
 #include "platform/store.h"
+#include "shell/store_notice.h"
 
 namespace host {
 namespace {
@@ -37,9 +38,16 @@ class LazyCredentials final : public plat::Credentials {
 
 }  // namespace
 
+void install_store(const std::filesystem::path& path) {
+  auto store = std::make_shared<SqliteStore>(path);
+  // The player's year of saves was in that file: they must hear that it was set aside.
+  if (store->moved_aside()) store_notice::tell(store_notice::store_Set_Aside(store->moved_aside()->filename().string()));
+  plat::set_store(std::move(store));
+}
+
 void install_real_services() {
   plat::set_sound(std::make_shared<SdlSound>([](std::string_view name) { return plat::assets().sound_info(name); }));
-  plat::set_store(std::make_shared<SqliteStore>(default_store_path()));
+  install_store(default_store_path());
   plat::set_credentials(std::make_shared<LazyCredentials>());
   plat::set_http(std::make_shared<CurlHttp>());
   plat::set_browser(std::make_shared<XdgBrowser>());

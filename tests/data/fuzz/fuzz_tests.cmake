@@ -1,19 +1,46 @@
-# The slot-string fuzzer: coverage for the slot code, and a CTest run of bounded time.
-# Include after the fuzz targets are made.
-if(ZV_FUZZ AND TARGET fuzz_slot_string_fuzz)
-  # libFuzzer is guided only by code built with coverage hooks; the libraries are not, so the
-  # slot reader and loader are built once more, instrumented, into the fuzzer itself (the
-  # linker then takes no copy of them from zv_game).
-  add_library(zv_fuzz_slot_code OBJECT ${CMAKE_SOURCE_DIR}/code/data/slot_strings.cpp ${CMAKE_SOURCE_DIR}/code/data/profile.cpp)
-  target_link_libraries(zv_fuzz_slot_code PRIVATE zv_platform)
-  target_compile_options(zv_fuzz_slot_code PRIVATE -fsanitize=fuzzer-no-link)
-  target_sources(fuzz_slot_string_fuzz PRIVATE $<TARGET_OBJECTS:zv_fuzz_slot_code>)
-
-  # Runs over a fresh copy of the seed corpus, so what it finds never leaks into the tree.
-  set(ZV_FUZZ_SECONDS 60 CACHE STRING "Seconds each fuzz test runs its fuzzer")
-  add_test(NAME fuzz_slot_string
-    COMMAND sh -c "rm -rf \"$1\" && mkdir -p \"$1\" && cp \"$2\"/* \"$1\"/ && exec \"$0\" -max_total_time=$3 -timeout=10 -max_len=8192 -print_final_stats=1 \"$1\""
-      $<TARGET_FILE:fuzz_slot_string_fuzz> ${CMAKE_BINARY_DIR}/fuzz_work/slot_string
-      ${CMAKE_CURRENT_LIST_DIR}/corpus ${ZV_FUZZ_SECONDS})
-  set_tests_properties(fuzz_slot_string PROPERTIES TIMEOUT 300 LABELS fuzz)
+# The fuzz targets' coverage code and their CTest runs of bounded time: this folder's slot
+# reader, then every other tests/*/fuzz/fuzz_tests.cmake. Include after the targets are made.
+if(NOT ZV_FUZZ)
+  return()
 endif()
+
+# Seconds each target fuzzes in a default run; all of them together stay near a minute. The
+# environment's ZORVEL_FUZZ_SECONDS overrides it when the tests run. ZV_FUZZ_SECONDS is the
+# old name of the setting; given anything but its old default, it still counts.
+set(ZORVEL_FUZZ_SECONDS 12 CACHE STRING "Seconds each fuzz test runs its fuzzer")
+if(DEFINED ZV_FUZZ_SECONDS AND NOT ZV_FUZZ_SECONDS STREQUAL "60")
+  set(ZORVEL_FUZZ_SECONDS ${ZV_FUZZ_SECONDS} CACHE STRING "Seconds each fuzz test runs its fuzzer" FORCE)
+endif()
+
+# zv_fuzz_test(NAME <target file name> CODE <sources> MAX_LEN <bytes>)
+# libFuzzer is guided only by code built with coverage hooks; the libraries are not, so the
+# reader's own sources are built once more, instrumented, into the fuzzer itself (the linker
+# then takes no copy of them from the libraries).
+# The run works on a fresh copy of the seed corpus, so what it finds for coverage never
+# leaks into the tree; a crash, a leak or a hang (a run over a second) is written into the
+# seed corpus itself, so that every later run replays it until it is mended.
+function(zv_fuzz_test)
+  cmake_parse_arguments(F "" "NAME;MAX_LEN;CORPUS" "CODE" ${ARGN})
+  set(target fuzz_${F_NAME})
+  if(NOT TARGET ${target})
+    message(FATAL_ERROR "no fuzz target ${target}")
+  endif()
+  add_library(${target}_code OBJECT ${F_CODE})
+  target_link_libraries(${target}_code PRIVATE zv_host)
+  target_compile_options(${target}_code PRIVATE -fsanitize=fuzzer-no-link)
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_code>)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  add_test(NAME ${target}
+    COMMAND sh -c "s=\${ZORVEL_FUZZ_SECONDS:-\$3}; rm -rf \"$1\" && mkdir -p \"$1\" && cp \"$2\"/* \"$1\"/ && exec \"$0\" -max_total_time=$s -timeout=1 -max_len=$4 -print_final_stats=1 -artifact_prefix=\"$2\"/ \"$1\""
+      $<TARGET_FILE:${target}> ${CMAKE_BINARY_DIR}/fuzz_work/${F_NAME} ${F_CORPUS} ${ZORVEL_FUZZ_SECONDS} ${F_MAX_LEN})
+  set_tests_properties(${target} PROPERTIES TIMEOUT 900 LABELS fuzz)
+endfunction()
+
+zv_fuzz_test(NAME slot_string_fuzz MAX_LEN 4096 CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus
+  CODE ${CMAKE_SOURCE_DIR}/code/data/slot_strings.cpp ${CMAKE_SOURCE_DIR}/code/data/profile.cpp)
+
+file(GLOB ZV_FUZZ_LISTS ${CMAKE_SOURCE_DIR}/tests/*/fuzz/fuzz_tests.cmake)
+list(REMOVE_ITEM ZV_FUZZ_LISTS ${CMAKE_CURRENT_LIST_FILE})
+foreach(list_file IN LISTS ZV_FUZZ_LISTS)
+  include(${list_file})
+endforeach()

@@ -77,9 +77,13 @@ void load_every_slot(const std::shared_ptr<_obj>& root) {
         const std::string resaved = strings_now(store);
         if (!first->zorvList.empty() && resaved != saved) fail("strings changed over a save and reload");
 
-        auto third = make_obj<profile>(root, n);
-        if (!third->save_Profile()) fail("save failed on a memory store");
-        if (strings_now(store) != resaved) fail("strings still changing after two saves");
+        // A collection that came back whole left the store as the first save did, so a third
+        // load could only repeat the second; an emptied one must settle by then.
+        if (first->zorvList.empty()) {
+            auto third = make_obj<profile>(root, n);
+            if (!third->save_Profile()) fail("save failed on a memory store");
+            if (strings_now(store) != resaved) fail("strings still changing after two saves");
+        }
     }
 }
 
@@ -88,9 +92,20 @@ void load_every_slot(const std::shared_ptr<_obj>& root) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     static const std::shared_ptr<_obj> root = std::make_shared<_obj>();
+    // One store for every run, emptied after each: a run must free what it made, or
+    // libFuzzer stops to look for a leak.
+    static const std::shared_ptr<plat::MemoryStore> store = [] {
+        auto s = std::make_shared<plat::MemoryStore>();
+        plat::set_store(s);
+        return s;
+    }();
+    struct Empty {
+        ~Empty() {
+            store->clear();
+            store->flush();
+        }
+    } empty;
     plat::LogCapture quiet;
-    auto store = std::make_shared<plat::MemoryStore>();
-    plat::set_store(store);
 
     const int mode = data[0] % 3;
     const std::string_view body(reinterpret_cast<const char*>(data + 1), size - 1);

@@ -1,0 +1,118 @@
+#pragma once
+// The online screens' world for the fuzz targets, built once: the pack, the root, a slot of
+// two creatures and one of each screen. reset() puts the slot back as it was after every
+// run, so no run sees another's grants, trades or imports, and a run frees what it made:
+// libFuzzer looks for a leak after any run that does not, which is slow.
+#include <cstdlib>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/live_profile.h"
+#include "data/pending_trade.h"
+#include "data/profile.h"
+#include "data/slot_strings.h"
+#include "fuzz_support.h"
+#include "online/online_screens.h"
+#include "online/screen_Catalox.h"
+#include "online/screen_Mystery_Gift.h"
+#include "online/screen_Profile_Import.h"
+#include "online/screen_Profile_Save.h"
+#include "online/screen_Trading.h"
+#include "platform/assets.h"
+#include "platform/credentials.h"
+#include "platform/http.h"
+#include "platform/lifetime.h"
+#include "platform/log.h"
+#include "platform/store.h"
+#include "shell/game_settings.h"
+#include "shell/main.h"
+#include "shell/screen_factory.h"
+
+namespace fuzz_world {
+
+inline constexpr const char* WHO = "screen world";
+// Two creatures, no items, challenges and prize flags.
+inline const std::string SLOT = "Ren|2|321|4|5|1|2|1|1|5|0|1|0|1|1|2|4|12|0|2|0|1|33|2|0|2|011";
+
+template <class S>
+std::shared_ptr<S> made(const char* name, const std::shared_ptr<_obj>& slot, const std::shared_ptr<_obj>& root) {
+  auto s = std::dynamic_pointer_cast<S>(screen_factory::make(name, slot, root));
+  if (!s || !s->gfx_BG) fuzz_support::fail(WHO, "a screen could not be made");
+  return s;
+}
+
+struct World {
+  plat::LogCapture quiet;
+  std::shared_ptr<plat::MemoryStore> store = std::make_shared<plat::MemoryStore>();
+  std::shared_ptr<plat::ScriptedHttp> http;
+  std::shared_ptr<main> root;
+  std::shared_ptr<profile> slot;
+  std::vector<profile_zorv> records;
+  plat::Value slot_object = slot_string::read(SLOT, 1).object;
+  std::shared_ptr<screen_Profile_Save> save;
+  std::shared_ptr<screen_Profile_Import> import;
+  std::shared_ptr<screen_Mystery_Gift> gift;
+  std::shared_ptr<screen_Catalox> catalox;
+  std::shared_ptr<screen_Trading> trading;
+
+  World() {
+    // ZORVEL_FUZZ_ECHO=1 shows the debug log of a run that is being looked into.
+    quiet.echo = std::getenv("ZORVEL_FUZZ_ECHO") != nullptr;
+    plat::set_store(store);
+    // Never reached: the scripted client only keeps what is sent to it.
+    game_settings::set(game_settings::SERVER, "http://127.0.0.1:9");
+    if (!plat::assets().load_folder(ZV_SOURCE_ASSETS)) fuzz_support::fail(WHO, "the pack does not load");
+    register_online_screens();
+    root = create_main([](const std::shared_ptr<_obj>& r) { return std::make_shared<_obj>(r); });
+    reset();
+    slot = make_obj<profile>(root, 1);
+    for (const auto& r : slot->zorvList) records.push_back(*r);
+    if (records.size() != 2) fuzz_support::fail(WHO, "the slot does not load its two creatures");
+    save = made<screen_Profile_Save>("screen_Profile_Save", nullptr, root);
+    import = made<screen_Profile_Import>("screen_Profile_Import", nullptr, root);
+    gift = made<screen_Mystery_Gift>("screen_Mystery_Gift", slot, root);
+    catalox = made<screen_Catalox>("screen_Catalox", slot, root);
+    trading = made<screen_Trading>("screen_Trading", slot, root);
+    for (online_Screen* s : std::initializer_list<online_Screen*>{save.get(), import.get(), gift.get(), catalox.get(),
+                                                                  trading.get()}) {
+      s->email = "player@example.org";
+      s->pass = "pw";
+    }
+    reset();
+  }
+
+  // The store as the slot was, put back only after a run that changed it.
+  int baseline_flushes = -1;
+  void reset_store() {
+    if (!store->dirty() && store->flush_count() == baseline_flushes) return;
+    store->clear();
+    store->set("gameVersion", plat::Value(2.5));
+    store->set(slot_string::string_key(1), plat::Value(SLOT));
+    store->set(slot_string::object_key(1), slot_object);
+    store->flush();
+    baseline_flushes = store->flush_count();
+  }
+
+  void reset() {
+    // A fresh client: the old one keeps every request sent to it.
+    http = std::make_shared<plat::ScriptedHttp>();
+    plat::set_http(http);
+    plat::set_credentials(std::make_shared<plat::MemoryCredentials>());
+    reset_store();
+    if (!slot) return;
+    slot->zorvList.clear();
+    for (const auto& r : records) slot->zorvList.push_back(std::make_shared<profile_zorv>(r));
+    slot->latestID = slot->zorvList.back()->id;
+    pending_trade::forget_All();
+    forget_Live_Profiles();
+    mark_Live_Profile(slot);
+    trading->zorvProfile = nullptr;
+    gift->starterZorv = nullptr;
+    quiet.clear();
+  }
+};
+
+
+}  // namespace fuzz_world
