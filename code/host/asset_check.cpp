@@ -161,10 +161,10 @@ std::vector<std::string> check_asset_pack(const std::string& dir) {
   auto& pack = plat::assets();
   pack.clear();
   pack.load_folder(dir);
-  return check_loaded_pack(pack);
+  return check_loaded_pack(pack, dir);
 }
 
-std::vector<std::string> check_loaded_pack(const plat::Assets& pack) {
+std::vector<std::string> check_loaded_pack(plat::Assets& pack, const std::string& dir) {
   std::vector<std::string> out = pack.errors();
   std::map<std::string, int> walked;
   std::vector<std::string> path;
@@ -202,6 +202,7 @@ std::vector<std::string> check_loaded_pack(const plat::Assets& pack) {
       tname = t.contains("use") && t["use"].is_string() ? t["use"].get<std::string>() : "";
     }
   }
+  if (dir.empty()) return out;
   for (auto& line : check_sound_files(pack)) out.push_back(std::move(line));
   // A pack beside the game's code must declare every sound the code creates.
   for (auto& line : check_code_sounds(pack, std::filesystem::path(dir) / ".." / "code")) out.push_back(std::move(line));

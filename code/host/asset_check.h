@@ -14,8 +14,9 @@ struct ClipDef;
 namespace host {
 
 std::vector<std::string> check_asset_pack(const std::string& dir);
-// The same checks of a pack already loaded (its load errors first).
-std::vector<std::string> check_loaded_pack(const plat::Assets& pack);
+// The same checks of a pack already loaded (its load errors first). The sound files and the
+// sounds the game's code creates are checked only with the pack's folder given.
+std::vector<std::string> check_loaded_pack(plat::Assets& pack, const std::string& dir = {});
 
 // A level map's name: gfx_level_<n> or gfx_challenge_level_<n>, with any "_<n>" stage parts.
 bool is_level_map(std::string_view name);
