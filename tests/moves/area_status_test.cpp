@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "battle/effects_markers.h"
+#include "battle/effects/effects_markers.h"
 #include "area_status_rows.h"
 #include "damaging_fixture.h"
 #include "effects/binds.h"
