@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/level/screen_Level.h"
+#include "battle/field/field_host.h"
 #include "battle/field/zorv.h"
 #include "data/trunc_int.h"
 #include "platform/assets.h"
@@ -190,7 +190,7 @@ void effects_beam::pulse() {
     do_On_Hit(*target);
   }
 
-  auto level = std::dynamic_pointer_cast<screen_Level>(user->parent_Obj());
+  auto level = std::dynamic_pointer_cast<field_Host>(user->parent_Obj());
   if (!level) {
     plat::log("effects_beam: the user stands on no level; only the target is struck");
     return;
@@ -198,7 +198,7 @@ void effects_beam::pulse() {
   if (!attackGfx) return;
   // A creature that faints leaves the list at once; walking a copy keeps it from hiding the
   // one behind it. Those that have left the field since are passed over.
-  std::vector<std::shared_ptr<zorv>> enemies = level->enemyList;
+  std::vector<std::shared_ptr<zorv>> enemies = level->field_Enemies();
   for (const auto& enemy : enemies) {
     if (enemy == target || !enemy->alive || !level->is_On_Field(*enemy)) continue;
     if (!enemy->gfx || !enemy->gfx->hit_test_object(*attackGfx)) continue;

@@ -2,11 +2,11 @@
 
 #include <typeinfo>
 
-#include "battle/level/screen_Level.h"
+#include "battle/field/field_host.h"
 #include "battle/field/zorv.h"
 #include "platform/log.h"
 
-path_effect::path_effect(const std::shared_ptr<screen_Level>& level, plat::ClipPtr clip, int duration,
+path_effect::path_effect(const std::shared_ptr<field_Host>& level, plat::ClipPtr clip, int duration,
                          std::shared_ptr<zorv> user)
     : gfx(std::move(clip)), duration(duration), myParent(level), moveUser(std::move(user)) {
   if (gfx) add_child(gfx);

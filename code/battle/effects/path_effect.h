@@ -10,13 +10,13 @@
 
 #include "platform/clip.h"
 
-class screen_Level;
+class field_Host;
 class zorv;
 
 class path_effect : public plat::Clip {
  public:
   // The clip (none: an effect without a picture) is shown as the effect's child.
-  path_effect(const std::shared_ptr<screen_Level>& level, plat::ClipPtr clip, int duration,
+  path_effect(const std::shared_ptr<field_Host>& level, plat::ClipPtr clip, int duration,
               std::shared_ptr<zorv> user);
   ~path_effect() override;
 
@@ -24,7 +24,7 @@ class path_effect : public plat::Clip {
   int duration;
   // Frames counted so far.
   int step = 0;
-  std::weak_ptr<screen_Level> myParent;
+  std::weak_ptr<field_Host> myParent;
   // The creature whose move laid it; kept, so its hits are still credited after it has left.
   std::shared_ptr<zorv> moveUser;
   // Only effects that affect towers are tested against them.

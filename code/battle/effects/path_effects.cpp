@@ -23,7 +23,7 @@ std::shared_ptr<effects> hit_Clip(const std::shared_ptr<zorv>& creature) {
 
 // --- rain
 
-path_effect_kanvux::path_effect_kanvux(const std::shared_ptr<screen_Level>& level, std::shared_ptr<zorv> user)
+path_effect_kanvux::path_effect_kanvux(const std::shared_ptr<field_Host>& level, std::shared_ptr<zorv> user)
     : path_effect(level, plat::assets().make_clip("do_kanvux"), DURATION, std::move(user)) {
   affectTower = true;
 }
@@ -37,7 +37,7 @@ void path_effect_kanvux::onCollision(const std::shared_ptr<zorv>& creature) {
 
 // --- sandstorm
 
-path_effect_sandstorm::path_effect_sandstorm(const std::shared_ptr<screen_Level>& level, std::shared_ptr<zorv> user,
+path_effect_sandstorm::path_effect_sandstorm(const std::shared_ptr<field_Host>& level, std::shared_ptr<zorv> user,
                                              int damage, double effectiveness)
     : path_effect(level, plat::assets().make_clip("do_sandstorm"), DURATION, std::move(user)),
       totalDamage(damage),
@@ -60,7 +60,7 @@ void path_effect_sandstorm::onCollision(const std::shared_ptr<zorv>& creature) {
 
 // --- rock patch
 
-path_effect_vornonik::path_effect_vornonik(const std::shared_ptr<screen_Level>& level, int damage,
+path_effect_vornonik::path_effect_vornonik(const std::shared_ptr<field_Host>& level, int damage,
                                            double effectiveness, std::shared_ptr<zorv> user)
     : path_effect(level, plat::assets().make_clip("do_vornonik_path"), DURATION, std::move(user)),
       totalDamage(damage),
@@ -75,7 +75,7 @@ void path_effect_vornonik::onCollision(const std::shared_ptr<zorv>& creature) {
 
 // --- spike patch
 
-path_effect_wonvelk::path_effect_wonvelk(const std::shared_ptr<screen_Level>& level, int damage, double effectiveness,
+path_effect_wonvelk::path_effect_wonvelk(const std::shared_ptr<field_Host>& level, int damage, double effectiveness,
                                          std::shared_ptr<zorv> user)
     : path_effect(level, plat::assets().make_clip("do_wonvelk_path"), DURATION, std::move(user)),
       poisonDamage(damage),

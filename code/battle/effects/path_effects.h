@@ -17,7 +17,7 @@ class path_effect_kanvux : public path_effect {
  public:
   static constexpr int DURATION = 1800;
 
-  path_effect_kanvux(const std::shared_ptr<screen_Level>& level, std::shared_ptr<zorv> user);
+  path_effect_kanvux(const std::shared_ptr<field_Host>& level, std::shared_ptr<zorv> user);
 
   bool isCollision(const plat::DisplayObject& clip) override;
   void onCollision(const std::shared_ptr<zorv>& creature) override;
@@ -32,7 +32,7 @@ class path_effect_sandstorm : public path_effect {
   static constexpr int DURATION = 270;
   static constexpr int PULSE_STEPS[] = {1, 54, 108, 162, 216};
 
-  path_effect_sandstorm(const std::shared_ptr<screen_Level>& level, std::shared_ptr<zorv> user, int damage,
+  path_effect_sandstorm(const std::shared_ptr<field_Host>& level, std::shared_ptr<zorv> user, int damage,
                         double effectiveness);
 
   int totalDamage;
@@ -49,7 +49,7 @@ class path_effect_vornonik : public path_effect {
  public:
   static constexpr int DURATION = 10 * attack::ATTACK_TIME;
 
-  path_effect_vornonik(const std::shared_ptr<screen_Level>& level, int damage, double effectiveness,
+  path_effect_vornonik(const std::shared_ptr<field_Host>& level, int damage, double effectiveness,
                        std::shared_ptr<zorv> user);
 
   int totalDamage;
@@ -64,7 +64,7 @@ class path_effect_wonvelk : public path_effect {
  public:
   static constexpr int DURATION = 10 * attack::ATTACK_TIME;
 
-  path_effect_wonvelk(const std::shared_ptr<screen_Level>& level, int damage, double effectiveness,
+  path_effect_wonvelk(const std::shared_ptr<field_Host>& level, int damage, double effectiveness,
                       std::shared_ptr<zorv> user);
 
   int poisonDamage;

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "battle/effects/attack.h"
-#include "battle/field/candy.h"
 #include "battle/effects/effects_animations.h"
 #include "battle/effects/move_registry.h"
-#include "battle/level/screen_Level.h"
+#include "battle/field/candy.h"
 #include "battle/field/zorv_Tower.h"
 #include "data/finder_Graphic.h"
 #include "data/profile_zorv.h"
@@ -24,7 +23,9 @@ zorv::zorv(std::shared_ptr<_obj> parent, std::shared_ptr<profile_zorv> record)
 zorv::~zorv() = default;
 
 void zorv::set_Up() {
-  level_ = std::dynamic_pointer_cast<screen_Level>(parent_Obj());
+  auto host = std::dynamic_pointer_cast<field_Host>(parent_Obj());
+  field_ = host;
+  if (host) level_ = host->field_Level();
   // The answer is kept: its text lives in it.
   const Answer edition = send_Msg("sponsor");
   if (const std::string* s = edition.as_text()) sponsor = *s;

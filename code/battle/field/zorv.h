@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "battle/effects/effects.h"
+#include "battle/field/field_host.h"
 #include "platform/clip.h"
 #include "shell/_obj.h"
 
@@ -163,6 +164,8 @@ class zorv : public _obj {
 
   // The level the creature was made on, while it exists.
   std::shared_ptr<screen_Level> level() const { return level_.lock(); }
+  // The same level, as the field sees it.
+  std::shared_ptr<field_Host> field() const { return field_.lock(); }
   std::shared_ptr<zorv> self_Zorv() { return std::static_pointer_cast<zorv>(self()); }
 
  protected:
@@ -187,4 +190,5 @@ class zorv : public _obj {
   // The path's points by number, read from their names once at placement.
   std::vector<walk_Point> points_;
   std::weak_ptr<screen_Level> level_;
+  std::weak_ptr<field_Host> field_;
 };

@@ -7,7 +7,6 @@
 #include "battle/effects/effects_markers.h"
 #include "battle/effects/effects_stat_markers.h"
 #include "battle/effects/effects_timed_markers.h"
-#include "battle/level/screen_Level.h"
 #include "data/finder_Exp.h"
 #include "data/finder_Graphic.h"
 #include "data/profile_zorv.h"
@@ -157,13 +156,13 @@ void zorv_Tower::receive_Experience(int amount) {
   if (needed > 0 ? r.experience >= needed : r.experience > 0) return;
   r.experience += amount;
   if (audio_control::DAMAGE_TEXT == 1) show_Number("+" + std::to_string(amount) + "xp", 0x0099FF, 30);
-  if (auto lvl = level()) lvl->update_Block(*this);
+  if (auto host = field()) host->update_Block(*this);
 }
 
 void zorv_Tower::level_Up() {
   if (!myProfile) return;
   myProfile->level_Up();
-  if (auto lvl = level()) lvl->update_Block(*this);
+  if (auto host = field()) host->update_Block(*this);
 }
 
 void zorv_Tower::evolve() {

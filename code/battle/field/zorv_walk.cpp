@@ -3,9 +3,8 @@
 #include <string_view>
 
 #include "battle/effects/attack.h"
-#include "battle/field/candy.h"
 #include "battle/effects/path_effect.h"
-#include "battle/level/screen_Level.h"
+#include "battle/field/candy.h"
 #include "battle/field/zorv.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile_zorv.h"
@@ -201,8 +200,9 @@ void zorv::return_Candy() {
   c->captured = false;
   if (!c->gfx) return;
   // The map is where candies lie; a creature lifted off it still drops its candy there.
-  auto lvl = level();
-  plat::DisplayObject* ground = lvl && lvl->gfx_BG ? static_cast<plat::DisplayObject*>(lvl->gfx_BG.get()) : parent();
+  auto host = field();
+  plat::DisplayObject* ground =
+      host && host->field_Map() ? static_cast<plat::DisplayObject*>(host->field_Map().get()) : parent();
   if (!ground) {
     c->gfx->remove_from_parent();
     plat::log("zorv: a candy was returned by a creature on no map; it is off the field");
@@ -247,7 +247,7 @@ bool zorv::run() {
     x += xSpeed;
     y += ySpeed;
   }
-  if (auto lvl = level()) check_Candy(lvl->candyList);
+  if (auto host = field()) check_Candy(host->field_Candies());
   if (on_Path() && check_If_Hit_Target()) {
     get_Next_Location();
     if (offField) return true;

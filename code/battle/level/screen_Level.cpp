@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "battle/field/candy.h"
 #include "battle/effects/path_effect.h"
-#include "battle/popups/popups_Exit_Confirm.h"
-#include "battle/popups/popups_Lost.h"
-#include "battle/popups/popups_Ready_Go.h"
+#include "battle/field/candy.h"
 #include "battle/field/spot.h"
-#include "battle/level/wave.h"
 #include "battle/field/zorv.h"
 #include "battle/field/zorv_Block.h"
 #include "battle/field/zorv_Tower.h"
+#include "battle/level/wave.h"
+#include "battle/popups/popups_Exit_Confirm.h"
+#include "battle/popups/popups_Lost.h"
+#include "battle/popups/popups_Ready_Go.h"
 #include "data/profile.h"
 #include "data/profile_zorv.h"
 #include "data/trunc_int.h"
@@ -624,6 +624,8 @@ void screen_Level::add_path_effect(const std::shared_ptr<path_effect>& effect, b
   if (at >= 0) gfx_BG->add_child_at(effect, static_cast<size_t>(at));
   else gfx_BG->add_child(effect);
 }
+
+std::shared_ptr<screen_Level> screen_Level::field_Level() { return std::static_pointer_cast<screen_Level>(self()); }
 
 void screen_Level::remove_path_effect(const path_effect& effect) {
   auto it = std::find_if(pathEffectList.begin(), pathEffectList.end(),

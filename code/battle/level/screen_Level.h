@@ -46,6 +46,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/field/field_host.h"
+#include "battle/popups/level_popup_host.h"
 #include "data/level_cap.h"
 #include "platform/clip.h"
 #include "platform/geometry.h"
@@ -63,7 +65,7 @@ class wave;
 class zorv;
 class zorv_Tower;
 
-class screen_Level : public _obj, public popup_enabled {
+class screen_Level : public _obj, public popup_enabled, public field_Host, public level_Popup_Host {
  public:
   explicit screen_Level(std::shared_ptr<profile> profile = nullptr, std::shared_ptr<_obj> parent = nullptr);
   ~screen_Level() override;
@@ -132,7 +134,7 @@ class screen_Level : public _obj, public popup_enabled {
   virtual void init();
   // 6. With readyGo: the countdown. Without: the wave script starts, play and the music.
   // The base ignores skipTowers.
-  virtual void start_Level(bool readyGo = true, bool skipTowers = false);
+  void start_Level(bool readyGo = true, bool skipTowers = false) override;
   // 7. The level's wave script (make_wave); the base has none.
   virtual std::shared_ptr<wave> get_Level_Wave() { return nullptr; }
   // 8. A new map; the default is gfx_level_1.
@@ -189,16 +191,16 @@ class screen_Level : public _obj, public popup_enabled {
   // --- play, pause, music, camera, leaving
   // The pause toggle: pauses when playing or forced, else plays; the wave timers follow when
   // there is a script.
-  void hit_Play(bool force = false);
-  void hide_UI();
+  void hit_Play(bool force = false) override;
+  void hide_UI() override;
   // The money and the party blocks are redrawn, then the HUD is shown.
-  void show_UI();
+  void show_UI() override;
   // Stops every sound, then the level music from the position (from 0 when that lies at or
   // past the music's end), looped 10 times at the music volume.
   void start_Level_Music(double position = 0);
   // Remembers where the music stands and stops it; nothing when none plays.
-  void pause_Level_Music();
-  void resume_Level_Music();
+  void pause_Level_Music() override;
+  void resume_Level_Music() override;
   // The wanted map position held inside the scroll bounds.
   plat::Point check_Screen_Position(double x, double y) const;
   // Eases the map there (clamped) with a strong ease-out, by time, whether the level plays
@@ -207,7 +209,7 @@ class screen_Level : public _obj, public popup_enabled {
   // Leaves the level, once: the towers' effects end, the fight list is emptied, the profile
   // saved, the wave script destroyed; without a next screen every sound stops and the back
   // screen follows. A level that holds more on its field to undo extends it.
-  virtual void end_Level(std::shared_ptr<_obj> next = nullptr);
+  void end_Level(std::shared_ptr<_obj> next = nullptr) override;
 
   // --- the frozen field
   // The field stands (see above).
@@ -260,22 +262,22 @@ class screen_Level : public _obj, public popup_enabled {
   // The overlay has closed: the range hidden, the towers unfaded, the blocks redrawn, the
   // wave timers resumed, the HUD shown; after a purchase the evolution check (the species'
   // evolution level at or below the new level) or else the new-move check.
-  void return_From_Check_Zorv(const std::shared_ptr<zorv_Tower>& tower, bool leveled = false);
+  void return_From_Check_Zorv(const std::shared_ptr<zorv_Tower>& tower, bool leveled = false) override;
   // The move the record learns at its level, if any: the level-up sound and show_Learn_Move.
-  void check_Learn_Move(const std::shared_ptr<zorv_Tower>& tower);
+  void check_Learn_Move(const std::shared_ptr<zorv_Tower>& tower) override;
   // Forced pause, HUD hidden, the evolution popup.
   void show_Evolve(const std::shared_ptr<zorv_Tower>& tower);
   // Paused with the toggle, HUD hidden; the move goes into a free slot (the learned notice)
   // or, with four moves, the full-moveset prompt opens.
   void show_Learn_Move(const std::shared_ptr<zorv_Tower>& tower, int moveId);
   // Forced pause, HUD hidden, the replacement popup.
-  void show_Replace_Move(const std::shared_ptr<zorv_Tower>& tower, int moveId);
+  void show_Replace_Move(const std::shared_ptr<zorv_Tower>& tower, int moveId) override;
 
   // --- path effects
   // Appended; beneath the first enemy on the map (with none, beneath the first placed tower,
   // else the first computer tower, else on top of the map), or (above) over the map on the level.
   void add_path_effect(const std::shared_ptr<path_effect>& effect, bool above = false);
-  void remove_path_effect(const path_effect& effect);
+  void remove_path_effect(const path_effect& effect) override;
   // The first path effect of that class, or none.
   template <class T>
   std::shared_ptr<T> check_Path_Effects() const {
@@ -289,18 +291,24 @@ class screen_Level : public _obj, public popup_enabled {
   bool candyCaptured() const;
 
   // --- the party HUD
-  void reset_Zorv();
+  void reset_Zorv() override;
   void update_Party();
   void update_Money();
   // The level-up mark of a block: still without the money for (level + 1) x 5, else playing.
   void check_Evolve_Money(int money, plat::Clip& mark, const profile_zorv& record);
   // Redraws the block of the tower's record.
-  void update_Block(const zorv& tower);
+  void update_Block(const zorv& tower) override;
   // The record itself (not an equal one) is in the fight list.
   bool is_Zorv_Fighting(const std::shared_ptr<profile_zorv>& record) const;
 
   // Still on the field: listed in enemyList and not marked off.
-  bool is_On_Field(const zorv& creature) const;
+  bool is_On_Field(const zorv& creature) const override;
+
+  // --- field_Host
+  const plat::ClipPtr& field_Map() const override { return gfx_BG; }
+  const std::vector<std::shared_ptr<zorv>>& field_Enemies() const override { return enemyList; }
+  const std::vector<std::shared_ptr<candy>>& field_Candies() const override { return candyList; }
+  std::shared_ptr<screen_Level> field_Level() override;
 
   // --- the player's hands: placing, picking up, the ball (screen_Level_hands.cpp)
   //
@@ -342,7 +350,7 @@ class screen_Level : public _obj, public popup_enabled {
   // admits it; `count` is how many qualify.
   std::shared_ptr<spot> landing_Spot(const zorv_Tower& tower, int* count = nullptr) const;
   // The caught notice has closed: blocks redrawn, the ball gone, HUD shown, play resumed.
-  void caught_Closed();
+  void caught_Closed() override;
 
  protected:
   // Computer towers in the order placed; with the first one the list comes into being.

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "battle/popups/popups_Exit_Confirm.h"
-#include "battle/popups/popups_Lost.h"
-#include "battle/level/wave.h"
-#include "battle/level/wave_registry.h"
 #include "battle/field/zorv.h"
 #include "battle/field/zorv_Tower.h"
+#include "battle/level/wave.h"
+#include "battle/level/wave_registry.h"
+#include "battle/popups/popups_Exit_Confirm.h"
+#include "battle/popups/popups_Lost.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile.h"
 #include "data/profile_zorv.h"

@@ -1,12 +1,12 @@
 // The player's hands on the field: placing party creatures, picking them up, the ball.
 #include <algorithm>
 
-#include "battle/popups/popups_Caught.h"
-#include "battle/popups/popups_Menu.h"
-#include "battle/level/screen_Level.h"
 #include "battle/field/spot.h"
 #include "battle/field/zorv.h"
 #include "battle/field/zorv_Tower.h"
+#include "battle/level/screen_Level.h"
+#include "battle/popups/popups_Caught.h"
+#include "battle/popups/popups_Menu.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile.h"
 #include "data/profile_zorv.h"

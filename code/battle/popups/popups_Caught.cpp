@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "battle/level/screen_Level.h"
 #include "battle/field/zorv.h"
+#include "battle/popups/level_popup_host.h"
 #include "data/profile_zorv.h"
 #include "platform/assets.h"
 #include "platform/text_field.h"
 
-popups_Caught::popups_Caught(const std::shared_ptr<screen_Level>& level, std::shared_ptr<zorv> creature)
-    : popups(level), screenLevel(level), capturedZorv(std::move(creature)) {}
+popups_Caught::popups_Caught(const std::shared_ptr<level_Popup_Host>& level, std::shared_ptr<zorv> creature)
+    : popups(std::dynamic_pointer_cast<_obj>(level)), screenLevel(level), capturedZorv(std::move(creature)) {}
 
 plat::ClipPtr popups_Caught::get_Graphic() { return plat::assets().make_clip("focus_Caught"); }
 

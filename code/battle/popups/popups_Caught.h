@@ -6,15 +6,15 @@
 
 #include "shell/popups.h"
 
-class screen_Level;
+class level_Popup_Host;
 class zorv;
 
 class popups_Caught : public popups {
  public:
   // The creature is already off the field.
-  popups_Caught(const std::shared_ptr<screen_Level>& level, std::shared_ptr<zorv> creature);
+  popups_Caught(const std::shared_ptr<level_Popup_Host>& level, std::shared_ptr<zorv> creature);
 
-  std::weak_ptr<screen_Level> screenLevel;
+  std::weak_ptr<level_Popup_Host> screenLevel;
   std::shared_ptr<zorv> capturedZorv;
 
   void init() override;

@@ -1,16 +1,16 @@
 #include "battle/popups/popups_Evolve.h"
 
-#include "battle/popups/popup_parts.h"
-#include "battle/level/screen_Level.h"
 #include "battle/field/zorv_Tower.h"
+#include "battle/popups/level_popup_host.h"
+#include "battle/popups/popup_parts.h"
 #include "data/profile_zorv.h"
 #include "platform/assets.h"
 #include "platform/sound.h"
 #include "platform/text_field.h"
 #include "shell/audio_control.h"
 
-popups_Evolve::popups_Evolve(const std::shared_ptr<screen_Level>& level, std::shared_ptr<zorv_Tower> tower)
-    : popups(level), currentZorv(std::move(tower)), screenLevel(level) {
+popups_Evolve::popups_Evolve(const std::shared_ptr<level_Popup_Host>& level, std::shared_ptr<zorv_Tower> tower)
+    : popups(std::dynamic_pointer_cast<_obj>(level)), currentZorv(std::move(tower)), screenLevel(level) {
   name = "popups_Evolve";
 }
 

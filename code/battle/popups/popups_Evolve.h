@@ -9,17 +9,17 @@
 
 #include "shell/popups.h"
 
-class screen_Level;
+class level_Popup_Host;
 class zorv_Tower;
 
 class popups_Evolve : public popups {
  public:
   static constexpr int FLICKER = 3;
 
-  popups_Evolve(const std::shared_ptr<screen_Level>& level, std::shared_ptr<zorv_Tower> tower);
+  popups_Evolve(const std::shared_ptr<level_Popup_Host>& level, std::shared_ptr<zorv_Tower> tower);
 
   std::shared_ptr<zorv_Tower> currentZorv;
-  std::weak_ptr<screen_Level> screenLevel;
+  std::weak_ptr<level_Popup_Host> screenLevel;
   // The species number the picture shows when it is not flickering.
   int currentNum = 0;
   int interval = 0;

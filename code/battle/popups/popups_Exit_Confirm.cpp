@@ -1,10 +1,10 @@
 #include "battle/popups/popups_Exit_Confirm.h"
 
-#include "battle/level/screen_Level.h"
+#include "battle/popups/level_popup_host.h"
 #include "platform/assets.h"
 
-popups_Exit_Confirm::popups_Exit_Confirm(const std::shared_ptr<screen_Level>& level)
-    : popups(level), screenLevel(level) {}
+popups_Exit_Confirm::popups_Exit_Confirm(const std::shared_ptr<level_Popup_Host>& level)
+    : popups(std::dynamic_pointer_cast<_obj>(level)), screenLevel(level) {}
 
 plat::ClipPtr popups_Exit_Confirm::get_Graphic() { return plat::assets().make_clip("popup_Exit_Level"); }
 

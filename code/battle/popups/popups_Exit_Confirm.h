@@ -5,13 +5,13 @@
 
 #include "shell/popups.h"
 
-class screen_Level;
+class level_Popup_Host;
 
 class popups_Exit_Confirm : public popups {
  public:
-  explicit popups_Exit_Confirm(const std::shared_ptr<screen_Level>& level);
+  explicit popups_Exit_Confirm(const std::shared_ptr<level_Popup_Host>& level);
 
-  std::weak_ptr<screen_Level> screenLevel;
+  std::weak_ptr<level_Popup_Host> screenLevel;
 
   void init() override;
   plat::ClipPtr get_Graphic() override;

@@ -1,10 +1,10 @@
 #include "battle/popups/popups_Lost.h"
 
-#include "battle/level/screen_Level.h"
+#include "battle/popups/level_popup_host.h"
 #include "platform/log.h"
 
-popups_Lost::popups_Lost(const std::shared_ptr<screen_Level>& level, plat::ClipPtr clip)
-    : popups(level), screenLevel(level), lostClip_(std::move(clip)) {}
+popups_Lost::popups_Lost(const std::shared_ptr<level_Popup_Host>& level, plat::ClipPtr clip)
+    : popups(std::dynamic_pointer_cast<_obj>(level)), screenLevel(level), lostClip_(std::move(clip)) {}
 
 void popups_Lost::init() {
   gfx = lostClip_;

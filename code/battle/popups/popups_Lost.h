@@ -6,13 +6,13 @@
 
 #include "shell/popups.h"
 
-class screen_Level;
+class level_Popup_Host;
 
 class popups_Lost : public popups {
  public:
-  popups_Lost(const std::shared_ptr<screen_Level>& level, plat::ClipPtr clip);
+  popups_Lost(const std::shared_ptr<level_Popup_Host>& level, plat::ClipPtr clip);
 
-  std::weak_ptr<screen_Level> screenLevel;
+  std::weak_ptr<level_Popup_Host> screenLevel;
 
   // Shows the clip it was given, instead of asking get_Graphic.
   void init() override;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "battle/popups/level_popup_host.h"
 #include "battle/popups/popups_Exit_Confirm.h"
-#include "battle/level/screen_Level.h"
 #include "platform/assets.h"
 #include "shell/audio_control.h"
 
@@ -15,7 +15,7 @@ void set_Box(plat::Clip& art, const std::string& name, bool checked) {
 
 }  // namespace
 
-popups_Menu::popups_Menu(const std::shared_ptr<screen_Level>& level) : popups(level), screenLevel(level) {}
+popups_Menu::popups_Menu(const std::shared_ptr<level_Popup_Host>& level) : popups(std::dynamic_pointer_cast<_obj>(level)), screenLevel(level) {}
 
 plat::ClipPtr popups_Menu::get_Graphic() { return plat::assets().make_clip("popup_Menu_gfx"); }
 
@@ -60,8 +60,10 @@ bool popups_Menu::mouse_Down(const plat::PointerEvent& event) {
   auto keep = self();
   if (hit("exit_butt")) {
     auto level = screenLevel.lock();
+    // The level is also the popup host the menu was shown on.
+    auto host = popupParent.lock();
     leave();
-    if (level) level->add_Popup(make_popup<popups_Exit_Confirm>(level));
+    if (level && host) host->add_Popup(make_popup<popups_Exit_Confirm>(level));
     return true;
   }
   if (hit("back_butt")) {

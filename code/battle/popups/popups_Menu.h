@@ -6,13 +6,13 @@
 
 #include "shell/popups.h"
 
-class screen_Level;
+class level_Popup_Host;
 
 class popups_Menu : public popups {
  public:
-  explicit popups_Menu(const std::shared_ptr<screen_Level>& level);
+  explicit popups_Menu(const std::shared_ptr<level_Popup_Host>& level);
 
-  std::weak_ptr<screen_Level> screenLevel;
+  std::weak_ptr<level_Popup_Host> screenLevel;
 
   void init() override;
   plat::ClipPtr get_Graphic() override;

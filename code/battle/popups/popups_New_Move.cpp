@@ -1,9 +1,9 @@
 #include "battle/popups/popups_New_Move.h"
 
-#include "battle/popups/popup_parts.h"
-#include "battle/level/screen_Level.h"
-#include "battle/popups/zorv_Check_Page.h"
 #include "battle/field/zorv_Tower.h"
+#include "battle/popups/level_popup_host.h"
+#include "battle/popups/popup_parts.h"
+#include "battle/popups/zorv_Check_Page.h"
 #include "data/profile_zorv.h"
 #include "platform/assets.h"
 #include "platform/text_field.h"
@@ -18,7 +18,7 @@ void show_Creature(const plat::ClipPtr& gfx, const zorv* creature) {
 std::string name_Of(const zorv* creature) { return creature && creature->myProfile ? creature->myProfile->name : ""; }
 
 // The closing of every popup here: the HUD back and play resumed.
-void back_To_Play(const std::weak_ptr<screen_Level>& screenLevel) {
+void back_To_Play(const std::weak_ptr<level_Popup_Host>& screenLevel) {
   if (auto level = screenLevel.lock()) {
     level->show_UI();
     level->hit_Play();
@@ -39,9 +39,9 @@ int* own_Slot(profile_zorv& r, int k) {
 
 // --- the learned notice
 
-popups_Learned_New_Move::popups_Learned_New_Move(const std::shared_ptr<screen_Level>& level,
+popups_Learned_New_Move::popups_Learned_New_Move(const std::shared_ptr<level_Popup_Host>& level,
                                                  std::shared_ptr<zorv> creature, std::string move)
-    : popups(level), currentZorv(std::move(creature)), moveName(std::move(move)), screenLevel(level) {
+    : popups(std::dynamic_pointer_cast<_obj>(level)), currentZorv(std::move(creature)), moveName(std::move(move)), screenLevel(level) {
   name = "popups_Learned_New_Move";
 }
 
@@ -68,9 +68,9 @@ void popups_Learned_New_Move::remove_Me() {
 
 // --- the full-moveset prompt
 
-popups_Trying_New_Move::popups_Trying_New_Move(const std::shared_ptr<screen_Level>& level,
+popups_Trying_New_Move::popups_Trying_New_Move(const std::shared_ptr<level_Popup_Host>& level,
                                                std::shared_ptr<zorv_Tower> tower, std::string move, int id)
-    : popups(level), currentZorv(std::move(tower)), moveName(std::move(move)), moveNum(id), screenLevel(level) {
+    : popups(std::dynamic_pointer_cast<_obj>(level)), currentZorv(std::move(tower)), moveName(std::move(move)), moveNum(id), screenLevel(level) {
   name = "popups_Trying_New_Move";
 }
 
@@ -103,9 +103,9 @@ void popups_Trying_New_Move::remove_Me() {
 
 // --- the replacement
 
-popups_Replace_Move::popups_Replace_Move(const std::shared_ptr<screen_Level>& level, std::shared_ptr<zorv_Tower> tower,
+popups_Replace_Move::popups_Replace_Move(const std::shared_ptr<level_Popup_Host>& level, std::shared_ptr<zorv_Tower> tower,
                                          int id)
-    : popups(level), currentZorv(std::move(tower)), moveNum(id), screenLevel(level) {
+    : popups(std::dynamic_pointer_cast<_obj>(level)), currentZorv(std::move(tower)), moveNum(id), screenLevel(level) {
   name = "popups_Replace_Move";
   if (currentZorv) zorvProfile = currentZorv->myProfile;
 }

@@ -15,18 +15,18 @@
 #include "shell/popups.h"
 
 class profile_zorv;
-class screen_Level;
+class level_Popup_Host;
 class zorv;
 class zorv_Tower;
 
 class popups_Learned_New_Move : public popups {
  public:
-  popups_Learned_New_Move(const std::shared_ptr<screen_Level>& level, std::shared_ptr<zorv> creature,
+  popups_Learned_New_Move(const std::shared_ptr<level_Popup_Host>& level, std::shared_ptr<zorv> creature,
                           std::string moveName);
 
   std::shared_ptr<zorv> currentZorv;
   std::string moveName;
-  std::weak_ptr<screen_Level> screenLevel;
+  std::weak_ptr<level_Popup_Host> screenLevel;
 
   void init() override;
   plat::ClipPtr get_Graphic() override;
@@ -39,13 +39,13 @@ class popups_Learned_New_Move : public popups {
 
 class popups_Trying_New_Move : public popups {
  public:
-  popups_Trying_New_Move(const std::shared_ptr<screen_Level>& level, std::shared_ptr<zorv_Tower> tower,
+  popups_Trying_New_Move(const std::shared_ptr<level_Popup_Host>& level, std::shared_ptr<zorv_Tower> tower,
                          std::string moveName, int moveNum);
 
   std::shared_ptr<zorv_Tower> currentZorv;
   std::string moveName;
   int moveNum = 0;
-  std::weak_ptr<screen_Level> screenLevel;
+  std::weak_ptr<level_Popup_Host> screenLevel;
 
   void init() override;
   plat::ClipPtr get_Graphic() override;
@@ -58,13 +58,13 @@ class popups_Trying_New_Move : public popups {
 
 class popups_Replace_Move : public popups {
  public:
-  popups_Replace_Move(const std::shared_ptr<screen_Level>& level, std::shared_ptr<zorv_Tower> tower, int moveNum);
+  popups_Replace_Move(const std::shared_ptr<level_Popup_Host>& level, std::shared_ptr<zorv_Tower> tower, int moveNum);
 
   std::shared_ptr<zorv_Tower> currentZorv;
   // The pending move: first the new one, then the one last swapped out.
   int moveNum = 0;
   std::shared_ptr<profile_zorv> zorvProfile;
-  std::weak_ptr<screen_Level> screenLevel;
+  std::weak_ptr<level_Popup_Host> screenLevel;
 
   void init() override;
   plat::ClipPtr get_Graphic() override;

@@ -6,13 +6,13 @@
 
 #include "shell/popups.h"
 
-class screen_Level;
+class level_Popup_Host;
 
 class popups_Ready_Go : public popups {
  public:
-  explicit popups_Ready_Go(const std::shared_ptr<screen_Level>& level);
+  explicit popups_Ready_Go(const std::shared_ptr<level_Popup_Host>& level);
 
-  std::weak_ptr<screen_Level> screenLevel;
+  std::weak_ptr<level_Popup_Host> screenLevel;
 
   plat::ClipPtr get_Graphic() override;
   bool run() override;

@@ -1,7 +1,7 @@
 #include "battle/popups/screen_Zorv_Check.h"
 
-#include "battle/level/screen_Level.h"
 #include "battle/field/zorv_Tower.h"
+#include "battle/popups/level_popup_host.h"
 #include "data/profile.h"
 #include "data/profile_zorv.h"
 #include "platform/log.h"

@@ -1,7 +1,7 @@
 #include "battle/popups/screen_Zorv_Check_Attacker.h"
 
-#include "battle/level/screen_Level.h"
 #include "battle/field/zorv.h"
+#include "battle/popups/level_popup_host.h"
 #include "platform/log.h"
 
 screen_Zorv_Check_Attacker::screen_Zorv_Check_Attacker(std::shared_ptr<zorv> creature, std::shared_ptr<profile> p,

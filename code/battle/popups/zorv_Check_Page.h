@@ -21,7 +21,7 @@
 
 class profile;
 class profile_zorv;
-class screen_Level;
+class level_Popup_Host;
 class zorv;
 
 // The four slots and the selection a creature fights with: the copied set while it is
@@ -48,7 +48,7 @@ class zorv_Check_Page : public _obj {
   // The player's save slot, for the money.
   std::shared_ptr<profile> currentProfile;
   // The level that opened the overlay.
-  std::weak_ptr<screen_Level> pausedGame;
+  std::weak_ptr<level_Popup_Host> pausedGame;
   // The party-block view on the page's hidden `block_current`: it answers whether the
   // level-up mark is shown.
   std::optional<zorv_Block> zorvBlock;
