@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "battle/attack.h"
-#include "battle/effects_animations.h"
-#include "battle/effects_markers.h"
-#include "battle/screen_Level.h"
-#include "battle/zorv.h"
+#include "battle/effects/attack.h"
+#include "battle/effects/effects_animations.h"
+#include "battle/effects/effects_markers.h"
+#include "battle/level/screen_Level.h"
+#include "battle/field/zorv.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile_zorv.h"
 #include "host/headless.h"

@@ -12,10 +12,10 @@
 #include <chrono>
 #include <memory>
 
-#include "battle/candy.h"
-#include "battle/move_registry.h"
-#include "battle/screen_Level.h"
-#include "battle/wave.h"
+#include "battle/field/candy.h"
+#include "battle/effects/move_registry.h"
+#include "battle/level/screen_Level.h"
+#include "battle/level/wave.h"
 #include "data/profile.h"
 #include "effects/register_carriers.h"
 #include "effects/register_status_carriers.h"

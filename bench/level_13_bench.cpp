@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "battle/move_registry.h"
-#include "battle/spot.h"
-#include "battle/wave.h"
-#include "battle/zorv_Tower.h"
+#include "battle/effects/move_registry.h"
+#include "battle/field/spot.h"
+#include "battle/level/wave.h"
+#include "battle/field/zorv_Tower.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile.h"
 #include "data/profile_zorv.h"

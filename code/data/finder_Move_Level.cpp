@@ -1,6 +1,6 @@
 #include "data/finder_Move_Level.h"
 
-#include "moves/finder_Attacks.h"
+#include "data/move_ids.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ std::vector<int> finder_Move_Level::relearn_Moves(const profile_zorv& record) {
 }
 
 std::vector<int> finder_Move_Level::kazulk_Moves(const profile_zorv& record) {
-    std::vector<int> moves{finder_Attacks::PROTECT};
+    std::vector<int> moves{move_Ids::PROTECT};
     const teach_Entry* entry = find_Entry(teach_Table(), record.num);
     if (entry == nullptr) return moves;
     if (entry->emptied) return {};

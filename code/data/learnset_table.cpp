@@ -1,11 +1,11 @@
 #include "data/finder_Move_Level.h"
 #include "data/finder_Name_Cost.h"
-#include "moves/finder_Attacks.h"
+#include "data/move_ids.h"
 
 namespace {
 
 // Deriving from the two constant holders lets the rows name species and moves by their constants alone.
-struct learnset_Source : finder_Attacks, finder_Name_Cost {
+struct learnset_Source : move_Ids, finder_Name_Cost {
     // (level, move), in level order. Rows above 40 answer only for creatures already beyond the level cap.
     static constexpr finder_Move_Level::learnset_Entry TABLE[] = {
         {DINORK, {{7, BESKIVUN}, {9, FRIVES}, {13, KRABOM}, {14, GLITUL}, {15, SPUTIZOV}, {19, BUSKASAZ},

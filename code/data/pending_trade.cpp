@@ -5,10 +5,10 @@
 
 #include "data/finder_Name_Cost.h"
 #include "data/level_cap.h"
+#include "data/move_ids.h"
 #include "data/profile.h"
 #include "data/slot_strings.h"
 #include "data/species_table.h"
-#include "moves/finder_Attacks.h"
 #include "platform/log.h"
 #include "platform/store.h"
 
@@ -75,7 +75,7 @@ std::shared_ptr<profile_zorv> decode(const plat::Value& record, int slot) {
   int kept = 0;
   for (int m = 0; m < count; ++m) {
     const int id = to_int(record["m" + std::to_string(m + 1)]);
-    if (id < 1 || id > finder_Attacks::TOTAL_MOVES) break;
+    if (id < 1 || id > move_Ids::TOTAL_MOVES) break;
     *slots[kept++] = id;
   }
   rec->numMoves = kept;

@@ -5,10 +5,10 @@
 
 #include "data/finder_Name_Cost.h"
 #include "data/level_cap.h"
+#include "data/move_ids.h"
 #include "data/pending_trade.h"
 #include "data/slot_strings.h"
 #include "data/species_table.h"
-#include "moves/finder_Attacks.h"
 #include "platform/log.h"
 #include "platform/store.h"
 #include "shell/store_notice.h"
@@ -87,7 +87,7 @@ bool repair_moves(profile_zorv& rec, int k, int slot, int stored_count, const st
     int new_selected = 0;
     for (int m = 0; m < count; ++m) {
         const int id = stored[m];
-        if (id < 0 || id > finder_Attacks::TOTAL_MOVES) {
+        if (id < 0 || id > move_Ids::TOTAL_MOVES) {
             plat::log(who + " move " + std::to_string(id) + " in slot " + std::to_string(m + 1) +
                       " is no move; slot emptied");
             repaired = true;

@@ -1,10 +1,10 @@
 #include "data/finder_Move_Level.h"
 #include "data/finder_Name_Cost.h"
-#include "moves/finder_Attacks.h"
+#include "data/move_ids.h"
 
 namespace {
 
-struct relearn_Source : finder_Attacks, finder_Name_Cost {
+struct relearn_Source : move_Ids, finder_Name_Cost {
     // {start moves}, {(level, move) rows}. The rows keep the order the creature screen lists them in,
     // which is not always level order.
     static constexpr finder_Move_Level::relearn_Entry TABLE[] = {

@@ -1,10 +1,10 @@
 #include "data/finder_Move_Level.h"
 #include "data/finder_Name_Cost.h"
-#include "moves/finder_Attacks.h"
+#include "data/move_ids.h"
 
 namespace {
 
-struct teach_Source : finder_Attacks, finder_Name_Cost {
+struct teach_Source : move_Ids, finder_Name_Cost {
     static constexpr int POOL[] = {
         PROTECT, GRORUMUX, WHIRLWIND, THADUK, SPUTIZOV, SHOMBAL, MALVIRN, SPIBAS, FAMPEM, BLARUN, RAGE,
         FROLKISK, FREMBES, THUNDERBOLT, PSYCHIC, TELEPORT, GRARKUSK, METRONOME, VEDOMUM, SWIFT, MENVUZO,

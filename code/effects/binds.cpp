@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "battle/attack.h"
+#include "battle/effects/attack.h"
 #include "platform/assets.h"
 
 namespace {

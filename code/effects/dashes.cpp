@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "battle/effects_animations.h"
-#include "battle/effects_status.h"
+#include "battle/effects/effects_animations.h"
+#include "battle/effects/effects_status.h"
 #include "effects/effect_conventions.h"
 #include "platform/assets.h"
 #include "platform/log.h"

@@ -18,8 +18,8 @@
 #include <memory>
 #include <string>
 
-#include "battle/effects.h"
-#include "battle/zorv.h"
+#include "battle/effects/effects.h"
+#include "battle/field/zorv.h"
 #include "platform/clip.h"
 
 class effects_dash;

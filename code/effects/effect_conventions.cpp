@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/effects_animations.h"
+#include "battle/effects/effects_animations.h"
 #include "data/finder_Graphic.h"
 #include "data/profile_zorv.h"
 #include "platform/assets.h"

@@ -20,9 +20,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "battle/effects.h"
-#include "battle/effects_status.h"
-#include "battle/zorv.h"
+#include "battle/effects/effects.h"
+#include "battle/effects/effects_status.h"
+#include "battle/field/zorv.h"
 #include "moves/move_conventions.h"
 #include "platform/clip.h"
 #include "platform/geometry.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "battle/effects_status.h"
+#include "battle/effects/effects_status.h"
 #include "effects/effect_conventions.h"
 #include "platform/assets.h"
 

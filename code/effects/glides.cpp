@@ -5,8 +5,8 @@
 #include <numbers>
 #include <string>
 
-#include "battle/attack.h"
-#include "battle/effects_status.h"
+#include "battle/effects/attack.h"
+#include "battle/effects/effects_status.h"
 #include "effects/effect_conventions.h"
 #include "platform/assets.h"
 #include "platform/log.h"

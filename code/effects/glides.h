@@ -14,8 +14,8 @@
 // is held weakly: one that is gone is left alone.
 #include <memory>
 
-#include "battle/effects.h"
-#include "battle/zorv.h"
+#include "battle/effects/effects.h"
+#include "battle/field/zorv.h"
 #include "platform/clip.h"
 
 class effects_glide;

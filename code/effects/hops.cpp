@@ -1,6 +1,6 @@
 #include "effects/hops.h"
 
-#include "battle/effects_animations.h"
+#include "battle/effects/effects_animations.h"
 #include "data/finder_Graphic.h"
 #include "data/profile_zorv.h"
 #include "effects/effect_conventions.h"

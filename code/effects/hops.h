@@ -15,8 +15,8 @@
 #include <memory>
 #include <string_view>
 
-#include "battle/effects.h"
-#include "battle/zorv.h"
+#include "battle/effects/effects.h"
+#include "battle/field/zorv.h"
 #include "platform/clip.h"
 
 // The jump every hop shares; the members hold their copies.

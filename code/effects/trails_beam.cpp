@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "battle/effects_status.h"
+#include "battle/effects/effects_status.h"
 #include "platform/assets.h"
 
 namespace {

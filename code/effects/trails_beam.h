@@ -16,9 +16,9 @@
 #include <memory>
 #include <vector>
 
-#include "battle/effects.h"
-#include "battle/effects_animations.h"
-#include "battle/zorv.h"
+#include "battle/effects/effects.h"
+#include "battle/effects/effects_animations.h"
+#include "battle/field/zorv.h"
 #include "effects/effect_conventions.h"
 #include "platform/clip.h"
 #include "platform/geometry.h"

@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
-#include "battle/effects.h"
-#include "battle/effects_animations.h"
-#include "battle/zorv.h"
+#include "battle/effects/effects.h"
+#include "battle/effects/effects_animations.h"
+#include "battle/field/zorv.h"
 
 class profile_zorv;
 

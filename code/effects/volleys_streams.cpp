@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "battle/effects_animations.h"
-#include "battle/effects_stat_markers.h"
-#include "battle/effects_status.h"
-#include "battle/path_effects.h"
-#include "battle/screen_Level.h"
+#include "battle/effects/effects_animations.h"
+#include "battle/effects/effects_stat_markers.h"
+#include "battle/effects/effects_status.h"
+#include "battle/effects/path_effects.h"
+#include "battle/level/screen_Level.h"
 #include "data/trunc_int.h"
 #include "moves/move_conventions.h"
 #include "platform/assets.h"

@@ -18,8 +18,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/effects.h"
-#include "battle/zorv.h"
+#include "battle/effects/effects.h"
+#include "battle/field/zorv.h"
 #include "effects/effect_conventions.h"
 #include "platform/clip.h"
 #include "platform/geometry.h"

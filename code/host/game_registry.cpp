@@ -1,6 +1,6 @@
 #include "host/game_registry.h"
 
-#include "battle/screen_Level_attack.h"
+#include "battle/level/screen_Level_attack.h"
 #include "effects/register_carriers.h"
 #include "effects/register_status_carriers.h"
 #include "levels/register_levels.h"

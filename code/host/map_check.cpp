@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "battle/screen_Level.h"
+#include "battle/level/screen_Level.h"
 #include "levels/level_catalogue.h"
 #include "platform/clip.h"
 #include "platform/clip_def.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The base of the campaign's level screens: the engine's level, plus what the scenes need to
 // know of the win (the skip rule reads levelUnlocked as it stood before this win's unlock).
-#include "battle/screen_Level.h"
+#include "battle/level/screen_Level.h"
 
 namespace levels {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "battle/screen_Level.h"
+#include "battle/level/screen_Level.h"
 #include "data/profile.h"
 #include "platform/assets.h"
 #include "platform/log.h"

@@ -1,6 +1,6 @@
 #include "levels/popups_Challenge_Level_2.h"
 
-#include "battle/screen_Level.h"
+#include "battle/level/screen_Level.h"
 #include "platform/log.h"
 #include "shell/screen_factory.h"
 

@@ -1,6 +1,6 @@
 #include "levels/popups_Level_1.h"
 
-#include "battle/screen_Level.h"
+#include "battle/level/screen_Level.h"
 #include "data/finder_Name_Cost.h"
 #include "platform/assets.h"
 #include "platform/log.h"

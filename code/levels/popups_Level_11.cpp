@@ -1,6 +1,6 @@
 #include "levels/popups_Level_11.h"
 
-#include "battle/screen_Level.h"
+#include "battle/level/screen_Level.h"
 #include "data/profile.h"
 #include "shell/audio_control.h"
 

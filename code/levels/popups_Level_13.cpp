@@ -1,6 +1,6 @@
 #include "levels/popups_Level_13.h"
 
-#include "battle/screen_Level.h"
+#include "battle/level/screen_Level.h"
 #include "shell/audio_control.h"
 
 popups_Level_13_Intro::popups_Level_13_Intro(const std::shared_ptr<screen_Level>& level)

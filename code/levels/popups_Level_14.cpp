@@ -1,6 +1,6 @@
 #include "levels/popups_Level_14.h"
 
-#include "battle/screen_Level.h"
+#include "battle/level/screen_Level.h"
 #include "data/finder_Name_Cost.h"
 #include "data/one_time_flags.h"
 #include "data/profile_zorv.h"

@@ -1,6 +1,6 @@
 #include "levels/popups_Level_6.h"
 
-#include "battle/screen_Level.h"
+#include "battle/level/screen_Level.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile.h"
 #include "platform/sound.h"

@@ -1,6 +1,6 @@
 #include "levels/popups_Level_7.h"
 
-#include "battle/screen_Level.h"
+#include "battle/level/screen_Level.h"
 #include "data/finder_Name_Cost.h"
 #include "platform/sound.h"
 #include "shell/audio_control.h"

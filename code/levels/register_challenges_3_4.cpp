@@ -1,4 +1,4 @@
-#include "battle/screen_Level.h"
+#include "battle/level/screen_Level.h"
 #include "data/profile.h"
 #include "levels/popups_Challenge_Levels_3_4.h"
 #include "levels/register_levels.h"

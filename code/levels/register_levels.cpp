@@ -1,6 +1,6 @@
 #include "levels/register_levels.h"
 
-#include "battle/screen_Level.h"
+#include "battle/level/screen_Level.h"
 #include "data/profile.h"
 #include "levels/campaign_Level.h"
 #include "levels/popups_Challenge_Level_2.h"

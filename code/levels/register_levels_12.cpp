@@ -1,5 +1,5 @@
 // The level-12 chain's ten stages and challenge 1, and their scenes, by class name.
-#include "battle/screen_Level.h"
+#include "battle/level/screen_Level.h"
 #include "data/profile.h"
 #include "levels/popups_Level_12.h"
 #include "levels/register_levels.h"

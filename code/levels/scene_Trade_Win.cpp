@@ -1,8 +1,8 @@
 #include "levels/scene_Trade_Win.h"
 
-#include "battle/screen_Level.h"
-#include "battle/zorv.h"
-#include "battle/zorv_Tower.h"
+#include "battle/level/screen_Level.h"
+#include "battle/field/zorv.h"
+#include "battle/field/zorv_Tower.h"
 #include "data/one_time_flags.h"
 #include "data/profile.h"
 #include "data/profile_zorv.h"

@@ -1,6 +1,6 @@
 #include "levels/screen_Challenge_Level_1.h"
 
-#include "battle/popups_Lost.h"
+#include "battle/popups/popups_Lost.h"
 #include "data/finder_Name_Cost.h"
 #include "data/one_time_flags.h"
 #include "data/profile.h"

@@ -1,7 +1,7 @@
 #include "levels/screen_Challenge_Levels_3_4.h"
 
-#include "battle/popups_Lost.h"
-#include "battle/zorv.h"
+#include "battle/popups/popups_Lost.h"
+#include "battle/field/zorv.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile.h"
 #include "data/profile_zorv.h"

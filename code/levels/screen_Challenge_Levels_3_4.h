@@ -10,7 +10,7 @@
 // 8's map.
 #include <memory>
 
-#include "battle/screen_Level.h"
+#include "battle/level/screen_Level.h"
 
 namespace levels {
 

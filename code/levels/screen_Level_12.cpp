@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/popups_Lost.h"
-#include "battle/zorv_Tower.h"
+#include "battle/popups/popups_Lost.h"
+#include "battle/field/zorv_Tower.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile.h"
 #include "data/profile_zorv.h"

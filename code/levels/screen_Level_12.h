@@ -17,7 +17,7 @@
 #include <span>
 #include <string_view>
 
-#include "battle/screen_Level_attack.h"
+#include "battle/level/screen_Level_attack.h"
 #include "levels/campaign_Level.h"
 
 namespace levels {

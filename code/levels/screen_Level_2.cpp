@@ -1,6 +1,6 @@
 #include "levels/screen_Level_2.h"
 
-#include "battle/popups_Lost.h"
+#include "battle/popups/popups_Lost.h"
 #include "levels/popups_Level_2.h"
 #include "platform/assets.h"
 #include "waves/wave_Level_2_Route_1.h"

@@ -1,7 +1,7 @@
 #include "levels/screen_Level_3.h"
 
-#include "battle/popups_Lost.h"
-#include "battle/zorv_Tower.h"
+#include "battle/popups/popups_Lost.h"
+#include "battle/field/zorv_Tower.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile_zorv.h"
 #include "levels/popups_Level_3.h"

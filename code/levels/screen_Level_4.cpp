@@ -1,6 +1,6 @@
 #include "levels/screen_Level_4.h"
 
-#include "battle/popups_Lost.h"
+#include "battle/popups/popups_Lost.h"
 #include "levels/popups_Level_4.h"
 #include "platform/assets.h"
 #include "waves/wave_Level_4_Ulmarch_Forest.h"

@@ -1,6 +1,6 @@
 #include "levels/screen_Level_9.h"
 
-#include "battle/popups_Lost.h"
+#include "battle/popups/popups_Lost.h"
 #include "levels/popups_Level_9.h"
 #include "platform/assets.h"
 #include "waves/wave_Level_9_Dravel.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "battle/effects.h"
+#include "battle/effects/effects.h"
 
 namespace moves {
 

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "battle/attack.h"
-#include "battle/effects.h"
-#include "battle/zorv.h"
+#include "battle/effects/attack.h"
+#include "battle/effects/effects.h"
+#include "battle/field/zorv.h"
 
 class screen_Level;
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "battle/effects_animations.h"
-#include "battle/effects_timed_markers.h"
-#include "battle/zorv.h"
+#include "battle/effects/effects_animations.h"
+#include "battle/effects/effects_timed_markers.h"
+#include "battle/field/zorv.h"
 #include "platform/assets.h"
 #include "platform/log.h"
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/effects_animations.h"
-#include "battle/effects_stat_markers.h"
-#include "battle/effects_status.h"
-#include "battle/move_registry.h"
-#include "battle/screen_Level.h"
-#include "battle/zorv.h"
+#include "battle/effects/effects_animations.h"
+#include "battle/effects/effects_stat_markers.h"
+#include "battle/effects/effects_status.h"
+#include "battle/effects/move_registry.h"
+#include "battle/level/screen_Level.h"
+#include "battle/field/zorv.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile_zorv.h"
 #include "moves/carrier_kinds.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "battle/attack.h"
+#include "battle/effects/attack.h"
 
 namespace moves {
 void register_copying_moves();

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "battle/effects_animations.h"
-#include "battle/move_registry.h"
-#include "battle/zorv.h"
+#include "battle/effects/effects_animations.h"
+#include "battle/effects/move_registry.h"
+#include "battle/field/zorv.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile_zorv.h"
 #include "data/trunc_int.h"

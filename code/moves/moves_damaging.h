@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "battle/attack.h"
+#include "battle/effects/attack.h"
 
 namespace moves {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "battle/effects_animations.h"
-#include "battle/move_registry.h"
-#include "battle/path_effects.h"
-#include "battle/screen_Level.h"
-#include "battle/zorv.h"
+#include "battle/effects/effects_animations.h"
+#include "battle/effects/move_registry.h"
+#include "battle/effects/path_effects.h"
+#include "battle/level/screen_Level.h"
+#include "battle/field/zorv.h"
 #include "data/finder_Name_Cost.h"
 #include "moves/finder_Attacks.h"
 #include "moves/move_carriers.h"

@@ -3,7 +3,7 @@
 // protect marker hides the user from them, the safeguard cleanses it.
 #include <memory>
 
-#include "battle/attack.h"
+#include "battle/effects/attack.h"
 
 namespace moves {
 void register_guard_moves();

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "battle/attack.h"
+#include "battle/effects/attack.h"
 
 namespace moves {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "battle/attack.h"
+#include "battle/effects/attack.h"
 #include "moves/move_conventions.h"
 #include "moves/move_looks.h"
 

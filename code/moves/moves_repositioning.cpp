@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/move_registry.h"
-#include "battle/screen_Level.h"
-#include "battle/spot.h"
-#include "battle/zorv.h"
-#include "battle/zorv_Tower.h"
+#include "battle/effects/move_registry.h"
+#include "battle/level/screen_Level.h"
+#include "battle/field/spot.h"
+#include "battle/field/zorv.h"
+#include "battle/field/zorv_Tower.h"
 #include "moves/finder_Attacks.h"
 #include "moves/move_conventions.h"
 #include "moves/move_names.h"

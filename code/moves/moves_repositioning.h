@@ -3,7 +3,7 @@
 // part. A spot's type limit is not consulted.
 #include <memory>
 
-#include "battle/attack.h"
+#include "battle/effects/attack.h"
 
 namespace moves {
 void register_repositioning_moves();

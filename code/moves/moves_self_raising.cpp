@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "battle/effects_timed_markers.h"
-#include "battle/move_registry.h"
-#include "battle/zorv.h"
+#include "battle/effects/effects_timed_markers.h"
+#include "battle/effects/move_registry.h"
+#include "battle/field/zorv.h"
 #include "data/trunc_int.h"
 #include "moves/finder_Attacks.h"
 #include "moves/move_names.h"

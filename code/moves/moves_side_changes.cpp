@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "battle/effects_animations.h"
-#include "battle/effects_stat_markers.h"
-#include "battle/effects_status.h"
-#include "battle/move_registry.h"
-#include "battle/zorv.h"
+#include "battle/effects/effects_animations.h"
+#include "battle/effects/effects_stat_markers.h"
+#include "battle/effects/effects_status.h"
+#include "battle/effects/move_registry.h"
+#include "battle/field/zorv.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile_zorv.h"
 #include "data/trunc_int.h"

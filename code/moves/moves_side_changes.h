@@ -5,7 +5,7 @@
 // second damage roll, made before the status or its carrier exists.
 #include <memory>
 
-#include "battle/attack.h"
+#include "battle/effects/attack.h"
 #include "moves/moves_damaging.h"
 
 namespace moves {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "battle/effects_animations.h"
-#include "battle/effects_markers.h"
-#include "battle/effects_stat_markers.h"
-#include "battle/effects_timed_markers.h"
-#include "battle/move_registry.h"
-#include "battle/zorv.h"
+#include "battle/effects/effects_animations.h"
+#include "battle/effects/effects_markers.h"
+#include "battle/effects/effects_stat_markers.h"
+#include "battle/effects/effects_timed_markers.h"
+#include "battle/effects/move_registry.h"
+#include "battle/field/zorv.h"
 #include "moves/finder_Attacks.h"
 #include "moves/move_conventions.h"
 #include "moves/move_looks.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "battle/attack.h"
+#include "battle/effects/attack.h"
 
 namespace moves {
 // On each creature that Tailwind raises.

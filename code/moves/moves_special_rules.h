@@ -4,7 +4,7 @@
 // power, the damage, or whether they act at all.
 #include <memory>
 
-#include "battle/attack.h"
+#include "battle/effects/attack.h"
 #include "moves/moves_damaging.h"
 
 class screen_Level;

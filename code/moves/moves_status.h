@@ -4,7 +4,7 @@
 // the numbers, the rule is the class's do_Attack.
 #include <memory>
 
-#include "battle/attack.h"
+#include "battle/effects/attack.h"
 
 namespace moves {
 void register_status_moves();

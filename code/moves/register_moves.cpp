@@ -1,6 +1,6 @@
 #include "moves/register_moves.h"
 
-#include "battle/move_registry.h"
+#include "battle/effects/move_registry.h"
 #include "moves/move_names.h"
 #include "moves/moves_area.h"
 #include "moves/moves_copying.h"

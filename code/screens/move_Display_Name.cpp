@@ -1,6 +1,6 @@
 #include "screens/move_Display_Name.h"
 
-#include "battle/attack.h"
+#include "battle/effects/attack.h"
 #include "moves/finder_Attacks.h"
 #include "platform/log.h"
 

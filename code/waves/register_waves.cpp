@@ -1,6 +1,6 @@
 #include "waves/register_waves.h"
 
-#include "battle/wave_registry.h"
+#include "battle/level/wave_registry.h"
 #include "waves/wave_Challenge_Level_2_Luvane.h"
 
 namespace waves {

@@ -2,7 +2,7 @@
 // The script of challenge 2 and of the level-12 attack stages: one wave that brings nobody.
 // Its ticks only count turns and it never finishes, so the reversed-role level's own end
 // check decides the level.
-#include "battle/wave.h"
+#include "battle/level/wave.h"
 
 class wave_Challenge_Level_2_Luvane : public wave {
  public:

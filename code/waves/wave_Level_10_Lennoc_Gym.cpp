@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/screen_Level.h"
+#include "battle/level/screen_Level.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile.h"
 #include "data/profile_zorv.h"

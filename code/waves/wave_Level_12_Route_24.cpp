@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/PauseTimer.h"
+#include "battle/level/PauseTimer.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile_zorv.h"
 #include "moves/finder_Attacks.h"

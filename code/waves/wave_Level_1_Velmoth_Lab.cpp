@@ -1,6 +1,6 @@
 #include "waves/wave_Level_1_Velmoth_Lab.h"
 
-#include "battle/PauseTimer.h"
+#include "battle/level/PauseTimer.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile_zorv.h"
 #include "moves/finder_Attacks.h"

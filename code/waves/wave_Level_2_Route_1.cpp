@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "battle/PauseTimer.h"
-#include "battle/screen_Level.h"
+#include "battle/level/PauseTimer.h"
+#include "battle/level/screen_Level.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile_zorv.h"
 #include "moves/finder_Attacks.h"

@@ -1,7 +1,7 @@
 #include "waves/wave_Level_3_Route_2.h"
 
-#include "battle/PauseTimer.h"
-#include "battle/screen_Level.h"
+#include "battle/level/PauseTimer.h"
+#include "battle/level/screen_Level.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile.h"
 #include "data/profile_zorv.h"

@@ -1,6 +1,6 @@
 #include "waves/wave_Level_4_Ulmarch_Forest.h"
 
-#include "battle/PauseTimer.h"
+#include "battle/level/PauseTimer.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile.h"
 #include "data/profile_zorv.h"

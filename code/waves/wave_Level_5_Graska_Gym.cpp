@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "battle/PauseTimer.h"
-#include "battle/screen_Level.h"
-#include "battle/zorv_Tower.h"
+#include "battle/level/PauseTimer.h"
+#include "battle/level/screen_Level.h"
+#include "battle/field/zorv_Tower.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile.h"
 #include "data/profile_zorv.h"

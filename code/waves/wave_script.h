@@ -13,7 +13,7 @@
 #include <memory>
 #include <string_view>
 
-#include "battle/wave.h"
+#include "battle/level/wave.h"
 
 class profile_zorv;
 class zorv;

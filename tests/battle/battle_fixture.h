@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/attack.h"
-#include "battle/move_registry.h"
-#include "battle/screen_Level.h"
-#include "battle/zorv.h"
+#include "battle/effects/attack.h"
+#include "battle/effects/move_registry.h"
+#include "battle/level/screen_Level.h"
+#include "battle/field/zorv.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile_zorv.h"
 #include "platform/lifetime.h"

@@ -1,7 +1,7 @@
 // The beam: two pulses of half the damage on its target and on every enemy its clip touches.
 #include <cmath>
 
-#include "battle/effects_animations.h"
+#include "battle/effects/effects_animations.h"
 #include "battle_fixture.h"
 #include "platform/assets.h"
 

@@ -1,8 +1,8 @@
 // The ball and the catch, the caught notice, the in-level menu with its settings, and the
 // exit question reached from the menu.
-#include "battle/popups_Caught.h"
-#include "battle/popups_Exit_Confirm.h"
-#include "battle/popups_Menu.h"
+#include "battle/popups/popups_Caught.h"
+#include "battle/popups/popups_Exit_Confirm.h"
+#include "battle/popups/popups_Menu.h"
 #include "hands_fixture.h"
 #include "host/backends/sqlite_store.h"
 #include "platform/text_field.h"

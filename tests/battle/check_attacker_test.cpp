@@ -1,7 +1,7 @@
 // The reversed-role level's overlay for an attacker: the move choice only.
 #include <gtest/gtest.h>
 
-#include "battle/screen_Zorv_Check_Attacker.h"
+#include "battle/popups/screen_Zorv_Check_Attacker.h"
 #include "check_fixture.h"
 
 namespace check_test {

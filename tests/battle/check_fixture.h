@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "battle/popups_Evolve.h"
-#include "battle/popups_New_Move.h"
-#include "battle/screen_Zorv_Check.h"
+#include "battle/popups/popups_Evolve.h"
+#include "battle/popups/popups_New_Move.h"
+#include "battle/popups/screen_Zorv_Check.h"
 #include "data/finder_Exp.h"
 #include "level_fixture.h"
 #include "moves/finder_Attacks.h"

@@ -2,7 +2,7 @@
 // price of a level and the move choice.
 #include <gtest/gtest.h>
 
-#include "battle/effects_timed_markers.h"
+#include "battle/effects/effects_timed_markers.h"
 #include "check_fixture.h"
 
 namespace check_test {

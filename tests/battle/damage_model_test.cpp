@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
-#include "battle/effects_animations.h"
-#include "battle/effects_markers.h"
+#include "battle/effects/effects_animations.h"
+#include "battle/effects/effects_markers.h"
 #include "battle_fixture.h"
 #include "data/trunc_int.h"
 #include "platform/log.h"

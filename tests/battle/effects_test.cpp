@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/effects_animations.h"
-#include "battle/effects_markers.h"
+#include "battle/effects/effects_animations.h"
+#include "battle/effects/effects_markers.h"
 #include "battle_fixture.h"
 #include "platform/assets.h"
 #include "platform/log.h"

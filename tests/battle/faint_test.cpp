@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/effects_animations.h"
+#include "battle/effects/effects_animations.h"
 #include "field_fixture.h"
 #include "platform/text_field.h"
 

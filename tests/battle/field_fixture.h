@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/attack.h"
-#include "battle/candy.h"
-#include "battle/move_registry.h"
-#include "battle/screen_Level.h"
-#include "battle/spot.h"
-#include "battle/zorv.h"
-#include "battle/zorv_Tower.h"
+#include "battle/effects/attack.h"
+#include "battle/field/candy.h"
+#include "battle/effects/move_registry.h"
+#include "battle/level/screen_Level.h"
+#include "battle/field/spot.h"
+#include "battle/field/zorv.h"
+#include "battle/field/zorv_Tower.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile.h"
 #include "data/profile_zorv.h"

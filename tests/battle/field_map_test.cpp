@@ -1,5 +1,5 @@
 // The map read by the naming contract, the spots, and the path effects in the frame.
-#include "battle/path_effect.h"
+#include "battle/effects/path_effect.h"
 #include "field_fixture.h"
 
 namespace field_test {

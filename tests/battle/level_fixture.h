@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "service_doubles.h"
-#include "battle/popups_Lost.h"
-#include "battle/popups_Ready_Go.h"
-#include "battle/screen_Level.h"
-#include "battle/wave.h"
-#include "battle/zorv.h"
-#include "battle/zorv_Tower.h"
+#include "battle/popups/popups_Lost.h"
+#include "battle/popups/popups_Ready_Go.h"
+#include "battle/level/screen_Level.h"
+#include "battle/level/wave.h"
+#include "battle/field/zorv.h"
+#include "battle/field/zorv_Tower.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile.h"
 #include "data/profile_zorv.h"

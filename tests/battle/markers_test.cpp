@@ -3,11 +3,11 @@
 // kind is its own, and the stat cue it plays.
 #include <functional>
 
-#include "battle/effects_markers.h"
-#include "battle/effects_stat_markers.h"
-#include "battle/effects_status.h"
-#include "battle/effects_timed_markers.h"
-#include "battle/effects_transform.h"
+#include "battle/effects/effects_markers.h"
+#include "battle/effects/effects_stat_markers.h"
+#include "battle/effects/effects_status.h"
+#include "battle/effects/effects_timed_markers.h"
+#include "battle/effects/effects_transform.h"
 #include "marker_fixture.h"
 
 namespace battle_test {

@@ -1,6 +1,6 @@
 // Building moves: the cooldowns they write, the bases' defaults, the registry and the
 // creature's move slot.
-#include "battle/effects_animations.h"
+#include "battle/effects/effects_animations.h"
 #include "battle_fixture.h"
 #include "moves/finder_Attacks.h"
 #include "moves/move_names.h"

@@ -1,8 +1,8 @@
 // The four path effects on the field: how long they stay, where they are shown, whom they
 // touch and what they do to them.
-#include "battle/effects_status.h"
-#include "battle/effects_timed_markers.h"
-#include "battle/path_effects.h"
+#include "battle/effects/effects_status.h"
+#include "battle/effects/effects_timed_markers.h"
+#include "battle/effects/path_effects.h"
 #include "field_fixture.h"
 
 namespace field_test {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "battle/PauseTimer.h"
+#include "battle/level/PauseTimer.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/timer.h"

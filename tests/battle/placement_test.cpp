@@ -1,7 +1,7 @@
 // Placing party creatures on spots, picking them up again, and the edge scrolling of a drag.
-#include "battle/effects_stat_markers.h"
-#include "battle/effects_transform.h"
-#include "battle/path_effects.h"
+#include "battle/effects/effects_stat_markers.h"
+#include "battle/effects/effects_transform.h"
+#include "battle/effects/path_effects.h"
 #include "data/finder_Name_Cost.h"
 #include "hands_fixture.h"
 #include "sdl_events.h"

@@ -1,8 +1,8 @@
 // The statuses' own rules: ticks, flinch chances, waking, the seed's flight and sprout, the
 // safeguard's sweep, and stacking by factors.
-#include "battle/effects_stat_markers.h"
-#include "battle/effects_status.h"
-#include "battle/effects_timed_markers.h"
+#include "battle/effects/effects_stat_markers.h"
+#include "battle/effects/effects_status.h"
+#include "battle/effects/effects_timed_markers.h"
 #include "marker_fixture.h"
 
 namespace battle_test {

@@ -2,11 +2,11 @@
 // themselves, evolving, and towers that leave the field during their own step.
 #include <map>
 
-#include "battle/effects_animations.h"
-#include "battle/effects_markers.h"
-#include "battle/effects_stat_markers.h"
-#include "battle/effects_timed_markers.h"
-#include "battle/path_effect.h"
+#include "battle/effects/effects_animations.h"
+#include "battle/effects/effects_markers.h"
+#include "battle/effects/effects_stat_markers.h"
+#include "battle/effects/effects_timed_markers.h"
+#include "battle/effects/path_effect.h"
 #include "field_fixture.h"
 #include "platform/lifetime.h"
 

@@ -2,11 +2,11 @@
 // sequence of markers laid and ended leaves the record as it was.
 #include <random>
 
-#include "battle/effects_markers.h"
-#include "battle/effects_stat_markers.h"
-#include "battle/effects_status.h"
-#include "battle/effects_timed_markers.h"
-#include "battle/effects_transform.h"
+#include "battle/effects/effects_markers.h"
+#include "battle/effects/effects_stat_markers.h"
+#include "battle/effects/effects_status.h"
+#include "battle/effects/effects_timed_markers.h"
+#include "battle/effects/effects_transform.h"
 #include "data/finder_Graphic.h"
 #include "marker_fixture.h"
 

@@ -1,7 +1,7 @@
 // Enemies on their paths: the legs and facings, the ends of the path, candies, broken paths.
 #include <utility>
 
-#include "battle/effects_timed_markers.h"
+#include "battle/effects/effects_timed_markers.h"
 #include "field_fixture.h"
 
 namespace field_test {

@@ -1,7 +1,7 @@
 // The dashes' secondary changes with fed rolls, their blows, the quick dashes, and their ends
 // when the target faints, escapes or is caught, or the attacker is picked up.
-#include "battle/effects_stat_markers.h"
-#include "battle/effects_status.h"
+#include "battle/effects/effects_stat_markers.h"
+#include "battle/effects/effects_status.h"
 #include "battle/field_fixture.h"
 #include "dash_fixture.h"
 #include "data/profile.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "battle/battle_fixture.h"
-#include "battle/zorv_Tower.h"
+#include "battle/field/zorv_Tower.h"
 #include "effects/dashes.h"
 #include "platform/sound.h"
 #include "platform/stage.h"

@@ -2,9 +2,9 @@
 // statuses carrying the move's effectiveness and patches on the map, with fed rolls.
 #include <cstring>
 
-#include "battle/effects_stat_markers.h"
-#include "battle/effects_status.h"
-#include "battle/path_effects.h"
+#include "battle/effects/effects_stat_markers.h"
+#include "battle/effects/effects_status.h"
+#include "battle/effects/path_effects.h"
 #include "shots_fixture.h"
 
 namespace shots_test {

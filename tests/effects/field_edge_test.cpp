@@ -1,8 +1,8 @@
 // Effects from a tower when the target or the tower leaves the field, and when the level
 // ends with shots in flight.
-#include "battle/effects_stat_markers.h"
-#include "battle/effects_status.h"
-#include "battle/path_effects.h"
+#include "battle/effects/effects_stat_markers.h"
+#include "battle/effects/effects_status.h"
+#include "battle/effects/path_effects.h"
 #include "shots_fixture.h"
 
 namespace shots_test {

@@ -1,6 +1,6 @@
 // The flame beam on the field: two strikes of half the damage on its target and on every
 // enemy its clip touches, with a burn chance on each after its damage.
-#include "battle/effects_status.h"
+#include "battle/effects/effects_status.h"
 #include "shots_fixture.h"
 
 namespace shots_test {

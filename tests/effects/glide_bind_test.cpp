@@ -5,9 +5,9 @@
 #include <functional>
 #include <optional>
 
-#include "battle/effects_status.h"
+#include "battle/effects/effects_status.h"
 #include "battle/field_fixture.h"
-#include "battle/candy.h"
+#include "battle/field/candy.h"
 #include "dash_fixture.h"
 #include "effects/binds.h"
 #include "effects/glides.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "battle/effects_stat_markers.h"
+#include "battle/effects/effects_stat_markers.h"
 #include "dash_fixture.h"
 #include "effects/hops.h"
 #include "effects/user_animations.h"

@@ -4,10 +4,10 @@
 // explosions overlap, for a record in no party slot, a computer tower and a transformed tower.
 #include <algorithm>
 
-#include "battle/effects_stat_markers.h"
-#include "battle/effects_transform.h"
+#include "battle/effects/effects_stat_markers.h"
+#include "battle/effects/effects_transform.h"
 #include "battle/field_fixture.h"
-#include "battle/spot.h"
+#include "battle/field/spot.h"
 #include "data/finder_Graphic.h"
 #include "effects/user_animations.h"
 #include "platform/log.h"

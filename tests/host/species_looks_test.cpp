@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string>
 
-#include "battle/zorv_Block.h"
+#include "battle/field/zorv_Block.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile_zorv.h"
 #include "moves/finder_Attacks.h"

@@ -3,7 +3,7 @@
 // and the level won and lost by the scripted player.
 #include <gtest/gtest.h>
 
-#include "battle/candy.h"
+#include "battle/field/candy.h"
 #include "level_12_fixture.h"
 #include "moves/finder_Attacks.h"
 #include "waves/wave_Challenge_Level_1_Graska_Gym.h"

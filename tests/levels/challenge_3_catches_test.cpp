@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "battle/zorv_Tower.h"
+#include "battle/field/zorv_Tower.h"
 #include "challenge_fixture.h"
 #include "data/finder_Exp.h"
 #include "data/trunc_int.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "battle/candy.h"
-#include "battle/popups_Lost.h"
+#include "battle/field/candy.h"
+#include "battle/popups/popups_Lost.h"
 #include "challenge_fixture.h"
 #include "waves/wave_Challenge_Level_4_Dravel.h"
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "battle/zorv.h"
+#include "battle/field/zorv.h"
 #include "level_fixture.h"
 #include "levels/level_scene.h"
 #include "scripted_player.h"

@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "battle/popups_Lost.h"
-#include "battle/zorv_Tower.h"
+#include "battle/popups/popups_Lost.h"
+#include "battle/field/zorv_Tower.h"
 #include "challenge_fixture.h"
 #include "data/finder_Exp.h"
 #include "levels/popups_Challenge_Levels_3_4.h"

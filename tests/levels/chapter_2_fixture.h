@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/zorv.h"
+#include "battle/field/zorv.h"
 #include "data/profile.h"
 #include "level_fixture.h"
 #include "levels/level_scene.h"

@@ -3,9 +3,9 @@
 // from the chapter-2 selection.
 #include <gtest/gtest.h>
 
-#include "battle/candy.h"
-#include "battle/popups_Lost.h"
-#include "battle/popups_Ready_Go.h"
+#include "battle/field/candy.h"
+#include "battle/popups/popups_Lost.h"
+#include "battle/popups/popups_Ready_Go.h"
 #include "chapter_2_fixture.h"
 #include "levels/popups_Level_6.h"
 #include "levels/popups_Level_7.h"

@@ -3,7 +3,7 @@
 // win standing on a frozen field.
 #include <gtest/gtest.h>
 
-#include "battle/popups_Ready_Go.h"
+#include "battle/popups/popups_Ready_Go.h"
 #include "chapter_2_fixture.h"
 #include "levels/popups_Level_7.h"
 

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "battle/zorv.h"
+#include "battle/field/zorv.h"
 #include "level1_fixture.h"
 #include "scripted_player.h"
 #include "waves/wave_script.h"

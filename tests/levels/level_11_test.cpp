@@ -2,8 +2,8 @@
 // heals, and the badge its victory grants when closed.
 #include <gtest/gtest.h>
 
-#include "battle/candy.h"
-#include "battle/effects_status.h"
+#include "battle/field/candy.h"
+#include "battle/effects/effects_status.h"
 #include "levels/popups_Level_11.h"
 #include "levels_10_14_fixture.h"
 #include "waves/wave_Level_11_Lennoc_Gym.h"

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "battle/effects_stat_markers.h"
-#include "battle/popups_Exit_Confirm.h"
-#include "battle/popups_Menu.h"
+#include "battle/effects/effects_stat_markers.h"
+#include "battle/popups/popups_Exit_Confirm.h"
+#include "battle/popups/popups_Menu.h"
 #include "level_12_fixture.h"
 
 namespace level12_test {

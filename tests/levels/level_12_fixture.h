@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "battle/popups_Lost.h"
-#include "battle/screen_Level_attack.h"
-#include "battle/wave_registry.h"
-#include "battle/zorv.h"
-#include "battle/zorv_Tower.h"
+#include "battle/popups/popups_Lost.h"
+#include "battle/level/screen_Level_attack.h"
+#include "battle/level/wave_registry.h"
+#include "battle/field/zorv.h"
+#include "battle/field/zorv_Tower.h"
 #include "level_fixture.h"
 #include "levels/level_scene.h"
 #include "levels/popups_Level_12.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "battle/candy.h"
+#include "battle/field/candy.h"
 #include "level_12_fixture.h"
 #include "moves/finder_Attacks.h"
 #include "platform/text_field.h"

@@ -2,9 +2,9 @@
 // towers the level places when its intro closes.
 #include <gtest/gtest.h>
 
-#include "battle/popups_Ready_Go.h"
-#include "battle/spot.h"
-#include "battle/zorv_Tower.h"
+#include "battle/popups/popups_Ready_Go.h"
+#include "battle/field/spot.h"
+#include "battle/field/zorv_Tower.h"
 #include "levels/screen_Level_14.h"
 #include "levels_10_14_fixture.h"
 #include "waves/wave_Level_14_Quarrit_City.h"

@@ -2,9 +2,9 @@
 // field, the back key during the finale, its enemy factory and its win scene in the map.
 #include <gtest/gtest.h>
 
-#include "battle/PauseTimer.h"
-#include "battle/popups_Exit_Confirm.h"
-#include "battle/zorv.h"
+#include "battle/level/PauseTimer.h"
+#include "battle/popups/popups_Exit_Confirm.h"
+#include "battle/field/zorv.h"
 #include "levels/popups_Level_2.h"
 #include "levels/screen_Level_2.h"
 #include "platform/dissolve.h"

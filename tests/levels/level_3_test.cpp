@@ -2,8 +2,8 @@
 // wave edges, the factory by scripted draws, the intro's scrolls and the win scene in the map.
 #include <gtest/gtest.h>
 
-#include "battle/zorv.h"
-#include "battle/zorv_Tower.h"
+#include "battle/field/zorv.h"
+#include "battle/field/zorv_Tower.h"
 #include "levels/popups_Level_3.h"
 #include "levels/screen_Level_3.h"
 #include "story_level_fixture.h"

@@ -2,7 +2,7 @@
 // scripted draws, and the intro that leaves the map where its camera ends.
 #include <gtest/gtest.h>
 
-#include "battle/zorv.h"
+#include "battle/field/zorv.h"
 #include "levels/popups_Level_4.h"
 #include "levels/screen_Level_4.h"
 #include "story_level_fixture.h"

@@ -2,9 +2,9 @@
 // first empty frame, the take-back of the placed creatures, and the factory.
 #include <gtest/gtest.h>
 
-#include "battle/effects_transform.h"
-#include "battle/zorv.h"
-#include "battle/zorv_Tower.h"
+#include "battle/effects/effects_transform.h"
+#include "battle/field/zorv.h"
+#include "battle/field/zorv_Tower.h"
 #include "levels/popups_Level_5.h"
 #include "levels/screen_Level_5.h"
 #include "story_level_fixture.h"

@@ -13,8 +13,8 @@
 
 #include "service_doubles.h"
 #include "../battle/field_fixture.h"
-#include "battle/screen_Level.h"
-#include "battle/wave.h"
+#include "battle/level/screen_Level.h"
+#include "battle/level/wave.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile.h"
 #include "data/profile_zorv.h"

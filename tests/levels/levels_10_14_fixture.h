@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/popups_Lost.h"
-#include "battle/wave.h"
-#include "battle/zorv.h"
+#include "battle/popups/popups_Lost.h"
+#include "battle/level/wave.h"
+#include "battle/field/zorv.h"
 #include "level_fixture.h"
 #include "levels/level_scene.h"
 #include "levels/scene_Trade_Win.h"

@@ -3,8 +3,8 @@
 // inputs to the same slot.
 #include <gtest/gtest.h>
 
-#include "battle/popups_Lost.h"
-#include "battle/zorv.h"
+#include "battle/popups/popups_Lost.h"
+#include "battle/field/zorv.h"
 #include "level_fixture.h"
 #include "levels/level_scene.h"
 #include "platform/store.h"

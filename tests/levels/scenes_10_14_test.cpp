@@ -3,7 +3,7 @@
 // of intros and wins; what the wins start and stop.
 #include <gtest/gtest.h>
 
-#include "battle/popups_Ready_Go.h"
+#include "battle/popups/popups_Ready_Go.h"
 #include "levels_10_14_fixture.h"
 
 namespace levels_10_14_test {

@@ -2,7 +2,7 @@
 // closings, and a broken clip that must still let the player out.
 #include <gtest/gtest.h>
 
-#include "battle/popups_Ready_Go.h"
+#include "battle/popups/popups_Ready_Go.h"
 #include "level1_fixture.h"
 #include "levels/level_scene.h"
 #include "scripted_player.h"

@@ -11,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/popups_Caught.h"
-#include "battle/popups_Evolve.h"
-#include "battle/popups_New_Move.h"
-#include "battle/screen_Level.h"
-#include "battle/spot.h"
-#include "battle/zorv.h"
+#include "battle/popups/popups_Caught.h"
+#include "battle/popups/popups_Evolve.h"
+#include "battle/popups/popups_New_Move.h"
+#include "battle/level/screen_Level.h"
+#include "battle/field/spot.h"
+#include "battle/field/zorv.h"
 #include "data/profile.h"
 #include "data/profile_zorv.h"
 #include "host/headless.h"

@@ -2,7 +2,7 @@
 // none, and a won run replayed from its seed and inputs to the same slot.
 #include <gtest/gtest.h>
 
-#include "battle/popups_Lost.h"
+#include "battle/popups/popups_Lost.h"
 #include "level1_fixture.h"
 #include "levels/popups_Level_1.h"
 #include "platform/store.h"

@@ -3,8 +3,8 @@
 // and what the slot holds after a reload; then the remembered creature's odd cases.
 #include <gtest/gtest.h>
 
-#include "battle/effects_transform.h"
-#include "battle/zorv_Tower.h"
+#include "battle/effects/effects_transform.h"
+#include "battle/field/zorv_Tower.h"
 #include "data/one_time_flags.h"
 #include "levels/popups_Level_10.h"
 #include "levels/popups_Level_14.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/effects_animations.h"
+#include "battle/effects/effects_animations.h"
 #include "damaging_fixture.h"
 #include "effects/binds.h"
 #include "effects/register_status_carriers.h"

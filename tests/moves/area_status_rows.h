@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/effects_markers.h"
-#include "battle/effects_status.h"
-#include "battle/effects_stat_markers.h"
-#include "battle/effects_timed_markers.h"
+#include "battle/effects/effects_markers.h"
+#include "battle/effects/effects_status.h"
+#include "battle/effects/effects_stat_markers.h"
+#include "battle/effects/effects_timed_markers.h"
 #include "effects/binds.h"
 
 namespace moves_test {

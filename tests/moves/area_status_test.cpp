@@ -6,7 +6,7 @@
 #include <cctype>
 #include <string>
 
-#include "battle/effects_markers.h"
+#include "battle/effects/effects_markers.h"
 #include "area_status_rows.h"
 #include "damaging_fixture.h"
 #include "effects/binds.h"

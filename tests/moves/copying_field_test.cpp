@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/effects_stat_markers.h"
-#include "battle/effects_status.h"
-#include "battle/effects_transform.h"
-#include "battle/path_effects.h"
+#include "battle/effects/effects_stat_markers.h"
+#include "battle/effects/effects_status.h"
+#include "battle/effects/effects_transform.h"
+#include "battle/effects/path_effects.h"
 #include "damaging_fixture.h"
 #include "data/finder_Name_Cost.h"
 #include "effects/dashes.h"

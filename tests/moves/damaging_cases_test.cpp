@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "battle/effects_markers.h"
+#include "battle/effects/effects_markers.h"
 #include "damaging_fixture.h"
 #include "effects/dashes.h"
 #include "effects/fang_dashes.h"

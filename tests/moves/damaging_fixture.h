@@ -10,9 +10,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "battle/effects_stat_markers.h"
-#include "battle/effects_status.h"
-#include "battle/effects_timed_markers.h"
+#include "battle/effects/effects_stat_markers.h"
+#include "battle/effects/effects_status.h"
+#include "battle/effects/effects_timed_markers.h"
 #include "effects/register_carriers.h"
 #include "moves/moves_damaging.h"
 #include "moves/move_carriers.h"

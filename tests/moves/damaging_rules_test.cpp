@@ -5,7 +5,7 @@
 #include "effects/dashes.h"
 #include "effects/hops.h"
 #include "effects/overlay_dashes.h"
-#include "battle/effects_markers.h"
+#include "battle/effects/effects_markers.h"
 #include "effects/trails_beam.h"
 #include "effects/volleys_streams.h"
 #include <cmath>

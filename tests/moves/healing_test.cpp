@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "battle/effects_status.h"
-#include "battle/effects_timed_markers.h"
-#include "battle/effects_transform.h"
+#include "battle/effects/effects_status.h"
+#include "battle/effects/effects_timed_markers.h"
+#include "battle/effects/effects_transform.h"
 #include "moves/moves_healing.h"
 #include "moves_fixture.h"
 

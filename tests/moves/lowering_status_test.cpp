@@ -9,7 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "battle/effects_markers.h"
+#include "battle/effects/effects_markers.h"
 #include "damaging_fixture.h"
 #include "effects/glides.h"
 #include "effects/register_status_carriers.h"

@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "battle/effects_stat_markers.h"
-#include "battle/effects_timed_markers.h"
+#include "battle/effects/effects_stat_markers.h"
+#include "battle/effects/effects_timed_markers.h"
 #include "data/finder_Name_Cost.h"
 #include "moves_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/effects_animations.h"
+#include "battle/effects/effects_animations.h"
 #include "battle/field_fixture.h"
 #include "moves/finder_Attacks.h"
 #include "moves/register_moves.h"

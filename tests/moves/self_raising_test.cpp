@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/effects_stat_markers.h"
-#include "battle/effects_timed_markers.h"
+#include "battle/effects/effects_stat_markers.h"
+#include "battle/effects/effects_timed_markers.h"
 #include "moves_fixture.h"
 
 namespace moves_test {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "battle/effects_markers.h"
-#include "battle/effects_stat_markers.h"
-#include "battle/effects_timed_markers.h"
+#include "battle/effects/effects_markers.h"
+#include "battle/effects/effects_stat_markers.h"
+#include "battle/effects/effects_timed_markers.h"
 #include "moves_fixture.h"
 #include "platform/log.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/effects_stat_markers.h"
-#include "battle/effects_status.h"
+#include "battle/effects/effects_stat_markers.h"
+#include "battle/effects/effects_status.h"
 #include "battle/level_fixture.h"
 #include "effects/register_carriers.h"
 #include "effects/register_status_carriers.h"
