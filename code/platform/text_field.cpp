@@ -13,7 +13,7 @@ size_t code_points(std::string_view s) {
 }  // namespace
 
 TextField::TextField(const TextDef& d)
-    : text(d.text), size(d.size), text_color(d.color), box_width(d.width), box_height(d.height), align(d.align),
+    : text(d.text), size(d.size), text_color(d.color), box_width(this, d.width), box_height(this, d.height), align(d.align),
       input(d.input), password(d.password), max_chars(d.max_chars) {}
 
 void TextField::type(std::string_view typed) {
