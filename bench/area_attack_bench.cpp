@@ -13,12 +13,12 @@
 #include <memory>
 #include <vector>
 
-#include "battle/effects/move_registry.h"
 #include "battle/field/candy.h"
+#include "battle/effects/move_registry.h"
+#include "battle/level/screen_Level.h"
 #include "battle/field/spot.h"
 #include "battle/field/zorv.h"
 #include "battle/field/zorv_Tower.h"
-#include "battle/level/screen_Level.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile_zorv.h"
 #include "effects/register_carriers.h"

@@ -17,17 +17,17 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/field/candy.h"
 #include "battle/effects/effects_markers.h"
 #include "battle/effects/effects_stat_markers.h"
 #include "battle/effects/effects_status.h"
 #include "battle/effects/effects_timed_markers.h"
 #include "battle/effects/move_registry.h"
 #include "battle/effects/path_effects.h"
-#include "battle/field/candy.h"
+#include "battle/level/screen_Level.h"
 #include "battle/field/spot.h"
 #include "battle/field/zorv.h"
 #include "battle/field/zorv_Tower.h"
-#include "battle/level/screen_Level.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile_zorv.h"
 #include "effects/register_carriers.h"

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "battle/level/screen_Level.h"
 #include "battle/field/zorv.h"
 #include "battle/field/zorv_Tower.h"
-#include "battle/level/screen_Level.h"
 #include "data/profile_zorv.h"
 #include "effects/dashes.h"
 #include "effects/overlay_dashes.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/field/zorv_Tower.h"
 #include "battle/level/screen_Level.h"
+#include "battle/field/zorv_Tower.h"
 #include "data/profile.h"
 #include "data/profile_zorv.h"
 #include "platform/assets.h"

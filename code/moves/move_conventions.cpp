@@ -4,8 +4,8 @@
 
 #include "battle/effects/effects_stat_markers.h"
 #include "battle/effects/effects_timed_markers.h"
-#include "battle/field/zorv_Tower.h"
 #include "battle/level/screen_Level.h"
+#include "battle/field/zorv_Tower.h"
 #include "data/finder_Name_Cost.h"
 #include "data/trunc_int.h"
 #include "platform/random.h"

@@ -7,12 +7,12 @@
 #include "battle/field/zorv.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile_zorv.h"
-#include "data/trunc_int.h"
 #include "moves/finder_Attacks.h"
 #include "moves/move_looks.h"
 #include "moves/move_names.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "data/trunc_int.h"
 
 namespace moves {
 

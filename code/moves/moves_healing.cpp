@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/field/candy.h"
 #include "battle/effects/effects_animations.h"
 #include "battle/effects/effects_status.h"
 #include "battle/effects/effects_timed_markers.h"
 #include "battle/effects/effects_transform.h"
 #include "battle/effects/move_registry.h"
-#include "battle/field/candy.h"
-#include "battle/field/zorv.h"
 #include "battle/level/screen_Level.h"
+#include "battle/field/zorv.h"
 #include "data/finder_Name_Cost.h"
 #include "data/trunc_int.h"
 #include "moves/finder_Attacks.h"

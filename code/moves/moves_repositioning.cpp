@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "battle/effects/move_registry.h"
+#include "battle/level/screen_Level.h"
 #include "battle/field/spot.h"
 #include "battle/field/zorv.h"
 #include "battle/field/zorv_Tower.h"
-#include "battle/level/screen_Level.h"
 #include "moves/finder_Attacks.h"
 #include "moves/move_conventions.h"
 #include "moves/move_names.h"

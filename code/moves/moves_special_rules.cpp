@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "battle/field/candy.h"
 #include "battle/effects/effects_animations.h"
 #include "battle/effects/effects_stat_markers.h"
 #include "battle/effects/effects_status.h"
 #include "battle/effects/effects_timed_markers.h"
 #include "battle/effects/move_registry.h"
-#include "battle/field/candy.h"
+#include "battle/level/screen_Level.h"
 #include "battle/field/zorv.h"
 #include "battle/field/zorv_Tower.h"
-#include "battle/level/screen_Level.h"
 #include "data/finder_Name_Cost.h"
 #include "moves/finder_Attacks.h"
 #include "moves/move_conventions.h"

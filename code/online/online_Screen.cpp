@@ -3,7 +3,7 @@
 #include "platform/log.h"
 
 online_Screen::online_Screen(std::shared_ptr<_obj> parent, std::string who)
-    : _obj(std::move(parent)), who(std::move(who)) {}
+    : _obj(std::move(parent)), popup_enabled_Host(who), who(std::move(who)) {}
 
 void online_Screen::set_Up() {
   gfx_BG = make_Art();
@@ -20,12 +20,6 @@ bool online_Screen::mouse_Down(const plat::PointerEvent& event) {
   }
   return press_Button(event);
 }
-
-void online_Screen::remove_Popup(const std::shared_ptr<popups>& popup) {
-  remove_Hosted_Popup(*this, currentPopup, popup);
-}
-
-void online_Screen::add_Popup(const std::shared_ptr<popups>& popup) { add_Hosted_Popup(*this, currentPopup, popup); }
 
 void online_Screen::no_Internet(const std::string& error) { go_To_Page("connection_error"); }
 

@@ -19,15 +19,14 @@
 #include "platform/text_field.h"
 #include "shell/_obj.h"
 #include "shell/online_form.h"
-#include "shell/popups.h"
+#include "shell/popup_host.h"
 
-class online_Screen : public _obj, public popup_enabled {
+class online_Screen : public _obj, public popup_enabled_Host {
  public:
   // `who` names the screen in log lines.
   online_Screen(std::shared_ptr<_obj> parent, std::string who);
 
   plat::ClipPtr gfx_BG;
-  std::shared_ptr<popups> currentPopup;
   online_form::request_Loader loader;
   // The login sent with the current call, exactly as typed or stored.
   std::string email, pass;
@@ -37,9 +36,6 @@ class online_Screen : public _obj, public popup_enabled {
   // first, then press_Button.
   bool mouse_Down(const plat::PointerEvent& event) override;
   void back_Pressed() override { leave(); }
-
-  void remove_Popup(const std::shared_ptr<popups>& popup) override;
-  void add_Popup(const std::shared_ptr<popups>& popup) override;
 
   // The answer of the current call, already logged.
   virtual void received_Response(const plat::Answer& answer) = 0;

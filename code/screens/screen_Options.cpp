@@ -7,7 +7,7 @@
 #include "screens/screen_Main.h"
 #include "shell/audio_control.h"
 
-screen_Options::screen_Options(const std::shared_ptr<_obj>& root) : _obj(root) {}
+screen_Options::screen_Options(const std::shared_ptr<_obj>& root) : _obj(root), popup_enabled_Host("screen_Options") {}
 
 void screen_Options::set_Up() {
   gfx_BG = plat::assets().make_clip("gfx_screen_options");
@@ -73,12 +73,6 @@ void screen_Options::back_To_Title() {
   }
   send_Msg(Msg("change_Screen", screen_Main::make(root)));
 }
-
-void screen_Options::remove_Popup(const std::shared_ptr<popups>& popup) {
-  remove_Hosted_Popup(*this, currentPopup, popup);
-}
-
-void screen_Options::add_Popup(const std::shared_ptr<popups>& popup) { add_Hosted_Popup(*this, currentPopup, popup); }
 
 void screen_Options::delete_Data() {
   if (!delete_All_Stored_Data()) plat::log("screen_Options: not all data could be deleted");

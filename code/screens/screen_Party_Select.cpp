@@ -16,6 +16,7 @@ screen_Party_Select::screen_Party_Select(int level, std::shared_ptr<profile> pro
                                          const std::shared_ptr<_obj>& parent, bool firstTime, int page,
                                          bool challengeMode)
     : _obj(parent),
+      popup_Host<_obj>("screen_Party_Select", second_Popup::drops_Open_One),
       currentProfile(std::move(profile)),
       currentLevel(level),
       currentPage(page),
@@ -305,19 +306,16 @@ void screen_Party_Select::back_Pressed() {
 
 void screen_Party_Select::add_Popup(const std::shared_ptr<_obj>& popup, bool keepBackground) {
   if (!popup) return;
-  if (currentPopup) remove_Popup();
-  gfx_BG->visible = keepBackground;
-  currentPopup = popup;
-  add_child(popup);
+  keepBackground_ = keepBackground;
+  open_Popup(popup);
 }
 
-void screen_Party_Select::remove_Popup() {
-  if (!currentPopup) {
-    plat::log("screen_Party_Select: remove_Popup with no popup open");
-    return;
-  }
-  plat::keep_alive(currentPopup);
-  currentPopup->remove_from_parent();
-  currentPopup = nullptr;
-  gfx_BG->visible = true;
+void screen_Party_Select::remove_Popup() { close_Current_Popup(); }
+
+void screen_Party_Select::popup_Shown() {
+  if (gfx_BG) gfx_BG->visible = keepBackground_;
+}
+
+void screen_Party_Select::popup_Closed() {
+  if (gfx_BG) gfx_BG->visible = true;
 }

@@ -12,8 +12,9 @@
 #include "platform/geometry.h"
 #include "screens/storage_Grid.h"
 #include "shell/_obj.h"
+#include "shell/popup_host.h"
 
-class screen_Party_Select : public _obj {
+class screen_Party_Select : public _obj, public popup_Host<_obj> {
  public:
   static constexpr int PARTY_SIZE = 6;
   static constexpr int PER_PAGE = storage_Grid::PER_PAGE;
@@ -35,7 +36,6 @@ class screen_Party_Select : public _obj {
   plat::ClipPtr gfx_BG;
   std::shared_ptr<profile> currentProfile;
   plat::ClipPtr yourZorvel;
-  std::shared_ptr<_obj> currentPopup;
   plat::Point originalMouse;
   int currentLevel;
   std::vector<std::shared_ptr<profile_zorv>> storageZorvel;
@@ -55,7 +55,10 @@ class screen_Party_Select : public _obj {
   bool mouse_Up(const plat::PointerEvent& event) override;
   void back_Pressed() override;
 
+  // One popup at a time (popup_Host): a second drops the open one. The art is hidden while
+  // one is open, unless keepBackground.
   void add_Popup(const std::shared_ptr<_obj>& popup, bool keepBackground = false);
+  // With no popup open, only a debug line.
   void remove_Popup();
 
   void init();
@@ -84,6 +87,11 @@ class screen_Party_Select : public _obj {
   static plat::Point block_Position(int indexOnPage) { return storage_Grid::block_Position(indexOnPage); }
 
  private:
+  // --- popup_Host: the art follows the popup.
+  void popup_Shown() override;
+  void popup_Closed() override;
+  bool keepBackground_ = false;
+
   void drop(plat::Point at);
   void end_Drag();
   plat::Point drag_Point(plat::Point finger) const;

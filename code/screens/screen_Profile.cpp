@@ -30,7 +30,7 @@ void set_text(plat::Clip& card, const char* field, const std::string& text) {
 
 }  // namespace
 
-screen_Profile::screen_Profile(const std::shared_ptr<_obj>& root) : _obj(root) {}
+screen_Profile::screen_Profile(const std::shared_ptr<_obj>& root) : _obj(root), popup_enabled_Host("screen_Profile") {}
 
 void screen_Profile::set_Up() {
   gfx_BG = plat::assets().make_clip("gfx_screen_profile");
@@ -139,8 +139,3 @@ void screen_Profile::go_To_Mode_Select() {
   change_To(*this, next, "screen_Profile");
 }
 
-void screen_Profile::remove_Popup(const std::shared_ptr<popups>& popup) {
-  remove_Hosted_Popup(*this, currentPopup, popup);
-}
-
-void screen_Profile::add_Popup(const std::shared_ptr<popups>& popup) { add_Hosted_Popup(*this, currentPopup, popup); }

@@ -6,11 +6,11 @@
 
 #include "platform/clip.h"
 #include "shell/_obj.h"
-#include "shell/popups.h"
+#include "shell/popup_host.h"
 
 class profile;
 
-class screen_Profile : public _obj, public popup_enabled {
+class screen_Profile : public _obj, public popup_enabled_Host {
  public:
   static constexpr int SLOTS = 3;
 
@@ -19,15 +19,11 @@ class screen_Profile : public _obj, public popup_enabled {
   plat::ClipPtr gfx_BG;
   // The profile of the last check_Profile: the current profile of the screens that follow.
   std::shared_ptr<profile> myProfile;
-  std::shared_ptr<popups> currentPopup;
 
   void set_Up() override;
   bool mouse_Down(const plat::PointerEvent& event) override;
   // Always to the profile menu, also with a popup open; nothing is written.
   void back_Pressed() override;
-
-  void remove_Popup(const std::shared_ptr<popups>& popup) override;
-  void add_Popup(const std::shared_ptr<popups>& popup) override;
 
   // With newGame the slot is first written fresh under the cleaned name; then it is loaded
   // into myProfile. None (and a log line) without a root.

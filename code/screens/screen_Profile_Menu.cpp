@@ -5,7 +5,8 @@
 #include "screens/screen_Main.h"
 #include "screens/screen_Profile.h"
 
-screen_Profile_Menu::screen_Profile_Menu(const std::shared_ptr<_obj>& root) : _obj(root) {}
+screen_Profile_Menu::screen_Profile_Menu(const std::shared_ptr<_obj>& root)
+    : _obj(root), popup_enabled_Host("screen_Profile_Menu") {}
 
 void screen_Profile_Menu::set_Up() {
   gfx_BG = plat::assets().make_clip("gfx_screen_profile_menu");
@@ -42,10 +43,3 @@ void screen_Profile_Menu::back_Pressed() {
   change_To(*this, root ? screen_Main::make(root) : nullptr, "screen_Profile_Menu");
 }
 
-void screen_Profile_Menu::remove_Popup(const std::shared_ptr<popups>& popup) {
-  remove_Hosted_Popup(*this, currentPopup, popup);
-}
-
-void screen_Profile_Menu::add_Popup(const std::shared_ptr<popups>& popup) {
-  add_Hosted_Popup(*this, currentPopup, popup);
-}

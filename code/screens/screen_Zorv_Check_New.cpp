@@ -23,6 +23,7 @@ screen_Zorv_Check_New::screen_Zorv_Check_New(int level, std::shared_ptr<profile>
                                              std::shared_ptr<profile_zorv> record,
                                              const std::shared_ptr<_obj>& parent, int page, bool challengeMode)
     : _obj(parent),
+      popup_Host<select_popup>("screen_Zorv_Check_New", second_Popup::drops_Open_One),
       currentProfile(std::move(profile)),
       zorvProfile(std::move(record)),
       currentLevel(level),
@@ -189,23 +190,16 @@ void screen_Zorv_Check_New::back_Pressed() {
 
 void screen_Zorv_Check_New::add_Popup(const std::shared_ptr<select_popup>& popup, bool keepBackground) {
   if (!popup) return;
-  if (currentPopup) {
-    plat::log("screen_Zorv_Check_New: " + currentPopup->name + " was still open; it is dropped for " + popup->name);
-    plat::keep_alive(currentPopup);
-    currentPopup->remove_from_parent();
-  }
-  gfx_BG->visible = keepBackground;
-  currentPopup = popup;
-  add_child(popup);
+  keepBackground_ = keepBackground;
+  open_Popup(popup);
 }
 
-void screen_Zorv_Check_New::remove_Popup() {
-  if (!currentPopup) {
-    plat::log("screen_Zorv_Check_New: remove_Popup with no popup open");
-    return;
-  }
-  plat::keep_alive(currentPopup);
-  currentPopup->remove_from_parent();
-  currentPopup = nullptr;
-  gfx_BG->visible = true;
+void screen_Zorv_Check_New::remove_Popup() { close_Current_Popup(); }
+
+void screen_Zorv_Check_New::popup_Shown() {
+  if (gfx_BG) gfx_BG->visible = keepBackground_;
+}
+
+void screen_Zorv_Check_New::popup_Closed() {
+  if (gfx_BG) gfx_BG->visible = true;
 }

@@ -8,8 +8,9 @@
 #include "platform/clip.h"
 #include "screens/select_popup.h"
 #include "shell/_obj.h"
+#include "shell/popup_host.h"
 
-class screen_Zorv_Check_New : public _obj {
+class screen_Zorv_Check_New : public _obj, public popup_Host<select_popup> {
  public:
   static constexpr double UPGRADE_DIM = 0.4;
   static constexpr double BUTTON_DIM = 0.2;
@@ -22,7 +23,6 @@ class screen_Zorv_Check_New : public _obj {
   plat::ClipPtr gfx_BG;
   std::shared_ptr<profile> currentProfile;
   std::shared_ptr<profile_zorv> zorvProfile;
-  std::shared_ptr<select_popup> currentPopup;
   int currentLevel;
   int previousPage;
   bool challengeMode;
@@ -38,7 +38,10 @@ class screen_Zorv_Check_New : public _obj {
   bool mouse_Up(const plat::PointerEvent& event) override;
   void back_Pressed() override;
 
+  // One popup at a time (popup_Host): a second drops the open one, with a debug line. The
+  // art is hidden while one is open, unless keepBackground.
   void add_Popup(const std::shared_ptr<select_popup>& popup, bool keepBackground = false);
+  // With no popup open, only a debug line.
   void remove_Popup();
   void set_Profile();
   void press_Upgrade();
@@ -54,6 +57,11 @@ class screen_Zorv_Check_New : public _obj {
   static int upgrade_Cost(const profile_zorv& record) { return (record.level + 1) * 5; }
 
  private:
+  // --- popup_Host: the art follows the popup.
+  void popup_Shown() override;
+  void popup_Closed() override;
+  bool keepBackground_ = false;
+
   std::shared_ptr<screen_Zorv_Check_New> me();
   plat::DisplayObject* art(const char* child) const;
   plat::DisplayObject* move_Panel(const char* child) const;

@@ -9,7 +9,7 @@
 #include "shell/screen_factory.h"
 
 screen_zorvmart::screen_zorvmart(std::shared_ptr<profile> profile, const std::shared_ptr<_obj>& parent)
-    : _obj(parent), currentProfile(std::move(profile)) {
+    : _obj(parent), popup_enabled_Host("screen_zorvmart"), currentProfile(std::move(profile)) {
   name = "screen_zorvmart";
 }
 
@@ -81,8 +81,3 @@ void screen_zorvmart::back_Pressed() {
     send_Msg(Msg("change_Screen", hub));
 }
 
-void screen_zorvmart::remove_Popup(const std::shared_ptr<popups>& popup) {
-  remove_Hosted_Popup(*this, currentPopup, popup);
-}
-
-void screen_zorvmart::add_Popup(const std::shared_ptr<popups>& popup) { add_Hosted_Popup(*this, currentPopup, popup); }

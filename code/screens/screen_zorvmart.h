@@ -6,9 +6,9 @@
 #include "data/profile.h"
 #include "platform/clip.h"
 #include "shell/_obj.h"
-#include "shell/popups.h"
+#include "shell/popup_host.h"
 
-class screen_zorvmart : public _obj, public popup_enabled {
+class screen_zorvmart : public _obj, public popup_enabled_Host {
  public:
   static constexpr int STONE_PRICE = 10000;
   static constexpr int STONES = 5;
@@ -16,14 +16,11 @@ class screen_zorvmart : public _obj, public popup_enabled {
   screen_zorvmart(std::shared_ptr<profile> profile, const std::shared_ptr<_obj>& parent);
 
   plat::ClipPtr gfx_BG;
-  std::shared_ptr<popups> currentPopup;
   std::shared_ptr<profile> currentProfile;
 
   void set_Up() override;
   bool mouse_Down(const plat::PointerEvent& event) override;
   void back_Pressed() override;
-  void remove_Popup(const std::shared_ptr<popups>& popup) override;
-  void add_Popup(const std::shared_ptr<popups>& popup) override;
 
   void reset_Items();
   void buy_Item();

@@ -7,7 +7,8 @@
 
 class popups;
 
-// Implemented by the screens that host popups. A host keeps at most one current popup.
+// Implemented by the screens that host popups. A host keeps at most one current popup, in a
+// popup_Host (shell/popup_host.h).
 class popup_enabled {
  public:
   virtual ~popup_enabled() = default;
@@ -15,17 +16,6 @@ class popup_enabled {
   virtual void remove_Popup(const std::shared_ptr<popups>& popup) = 0;
   // 2. Makes the popup current and shows it above the host's other children.
   virtual void add_Popup(const std::shared_ptr<popups>& popup) = 0;
-
- protected:
-  // The common bodies, for a host that keeps its popup in `current` and shows it on `host`.
-  // A popup that is dropped here stays alive until the running dispatch returns, since it
-  // is usually closing itself from its own handler.
-  static void remove_Hosted_Popup(plat::DisplayObject& host, std::shared_ptr<popups>& current,
-                                  const std::shared_ptr<popups>& popup);
-  // A popup still open is closed first (its remove_Me runs), so it is never left drawn with
-  // no way to remove it.
-  static void add_Hosted_Popup(plat::DisplayObject& host, std::shared_ptr<popups>& current,
-                               const std::shared_ptr<popups>& popup);
 };
 
 class popups : public _obj {

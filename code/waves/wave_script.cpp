@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/field/zorv.h"
 #include "battle/level/screen_Level.h"
+#include "battle/field/zorv.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile.h"
 #include "data/profile_zorv.h"

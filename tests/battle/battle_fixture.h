@@ -13,8 +13,8 @@
 
 #include "battle/effects/attack.h"
 #include "battle/effects/move_registry.h"
-#include "battle/field/zorv.h"
 #include "battle/level/screen_Level.h"
+#include "battle/field/zorv.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile_zorv.h"
 #include "platform/lifetime.h"

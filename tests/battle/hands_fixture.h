@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "battle/level/screen_Level.h"
 #include "battle/field/spot.h"
 #include "battle/field/zorv.h"
 #include "battle/field/zorv_Tower.h"
-#include "battle/level/screen_Level.h"
 #include "level_fixture.h"
 #include "platform/clip.h"
 

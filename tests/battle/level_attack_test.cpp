@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "service_doubles.h"
+#include "battle/popups/popups_Exit_Confirm.h"
+#include "battle/popups/popups_Lost.h"
+#include "battle/level/screen_Level_attack.h"
+#include "battle/popups/screen_Zorv_Check_Attacker.h"
+#include "battle/level/wave.h"
+#include "battle/level/wave_registry.h"
 #include "battle/field/candy.h"
 #include "battle/field/zorv.h"
 #include "battle/field/zorv_Tower.h"
-#include "battle/level/screen_Level_attack.h"
-#include "battle/level/wave.h"
-#include "battle/level/wave_registry.h"
-#include "battle/popups/popups_Exit_Confirm.h"
-#include "battle/popups/popups_Lost.h"
-#include "battle/popups/screen_Zorv_Check_Attacker.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile.h"
 #include "data/profile_zorv.h"
@@ -25,7 +26,6 @@
 #include "moves/finder_Attacks.h"
 #include "moves/register_moves.h"
 #include "platform/text_field.h"
-#include "service_doubles.h"
 #include "waves/register_waves.h"
 #include "waves/wave_Challenge_Level_2_Luvane.h"
 

@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/field/zorv.h"
-#include "battle/field/zorv_Tower.h"
-#include "battle/level/screen_Level.h"
-#include "battle/level/wave.h"
+#include "service_doubles.h"
 #include "battle/popups/popups_Lost.h"
 #include "battle/popups/popups_Ready_Go.h"
+#include "battle/level/screen_Level.h"
+#include "battle/level/wave.h"
+#include "battle/field/zorv.h"
+#include "battle/field/zorv_Tower.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile.h"
 #include "data/profile_zorv.h"
@@ -27,7 +28,6 @@
 #include "platform/sound.h"
 #include "platform/store.h"
 #include "platform/timer.h"
-#include "service_doubles.h"
 #include "shell/audio_control.h"
 #include "shell/game_settings.h"
 #include "shell/main.h"

@@ -2,9 +2,9 @@
 // pause and resume on a frozen field, the end checks, the back key and leaving.
 #include <gtest/gtest.h>
 
+#include "battle/popups/popups_Exit_Confirm.h"
 #include "battle/effects/effects_animations.h"
 #include "battle/field/spot.h"
-#include "battle/popups/popups_Exit_Confirm.h"
 #include "data/stored_login.h"
 #include "level_fixture.h"
 #include "platform/text_field.h"

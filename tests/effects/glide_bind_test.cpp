@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "battle/effects/effects_status.h"
-#include "battle/field/candy.h"
 #include "battle/field_fixture.h"
+#include "battle/field/candy.h"
 #include "dash_fixture.h"
 #include "effects/binds.h"
 #include "effects/glides.h"

@@ -6,8 +6,8 @@
 
 #include "battle/effects/effects_stat_markers.h"
 #include "battle/effects/effects_transform.h"
-#include "battle/field/spot.h"
 #include "battle/field_fixture.h"
+#include "battle/field/spot.h"
 #include "data/finder_Graphic.h"
 #include "effects/user_animations.h"
 #include "platform/log.h"

@@ -6,17 +6,18 @@
 #include <memory>
 #include <string>
 
+#include "service_doubles.h"
 #include "../battle/field_fixture.h"
 #include "battle/level/screen_Level.h"
 #include "battle/level/wave.h"
 #include "data/finder_Name_Cost.h"
 #include "data/profile.h"
 #include "data/profile_zorv.h"
-#include "effects/register_carriers.h"
-#include "effects/register_status_carriers.h"
 #include "levels/register_levels.h"
 #include "levels/screen_Level_1.h"
 #include "moves/finder_Attacks.h"
+#include "effects/register_carriers.h"
+#include "effects/register_status_carriers.h"
 #include "moves/register_moves.h"
 #include "platform/credentials.h"
 #include "platform/http.h"
@@ -25,7 +26,6 @@
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/store.h"
-#include "service_doubles.h"
 #include "shell/audio_control.h"
 #include "shell/game_settings.h"
 #include "shell/main.h"

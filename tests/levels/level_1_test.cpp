@@ -4,8 +4,8 @@
 
 #include <deque>
 
-#include "battle/field/zorv.h"
 #include "battle/popups/popups_Ready_Go.h"
+#include "battle/field/zorv.h"
 #include "level1_fixture.h"
 #include "levels/popups_Level_1.h"
 #include "scripted_player.h"

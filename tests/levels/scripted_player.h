@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/field/spot.h"
 #include "battle/level/screen_Level.h"
+#include "battle/field/spot.h"
 #include "host/headless.h"
 #include "platform/clip.h"
 

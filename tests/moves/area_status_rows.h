@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "battle/effects/effects_markers.h"
-#include "battle/effects/effects_stat_markers.h"
 #include "battle/effects/effects_status.h"
+#include "battle/effects/effects_stat_markers.h"
 #include "battle/effects/effects_timed_markers.h"
 #include "effects/binds.h"
 

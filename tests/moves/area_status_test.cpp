@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "area_status_rows.h"
 #include "battle/effects/effects_markers.h"
+#include "area_status_rows.h"
 #include "damaging_fixture.h"
 #include "effects/binds.h"
 #include "effects/register_status_carriers.h"

@@ -13,8 +13,8 @@
 #include "battle/effects/effects_status.h"
 #include "battle/effects/effects_timed_markers.h"
 #include "effects/register_carriers.h"
-#include "moves/move_carriers.h"
 #include "moves/moves_damaging.h"
+#include "moves/move_carriers.h"
 #include "moves_fixture.h"
 
 namespace moves_test {

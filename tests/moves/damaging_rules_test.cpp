@@ -1,11 +1,11 @@
 // The rules of single damaging moves on the fixed pair (int(22 P / 50) + 2 at power P).
 #include <gtest/gtest.h>
 
-#include "battle/effects/effects_markers.h"
 #include "damaging_fixture.h"
 #include "effects/dashes.h"
 #include "effects/hops.h"
 #include "effects/overlay_dashes.h"
+#include "battle/effects/effects_markers.h"
 #include "effects/trails_beam.h"
 #include "effects/volleys_streams.h"
 #include <cmath>

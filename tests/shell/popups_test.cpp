@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/lifetime.h"
+#include "shell/popup_host.h"
 #include "shell/popups.h"
 #include "shell_fixture.h"
 
@@ -8,17 +9,24 @@ namespace {
 
 using shell_testing::ShellTest;
 
-class test_Host : public _obj, public popup_enabled {
+// A host as the screens make one: the rule is the host's, its hooks note when they run.
+class test_Host : public _obj, public popup_enabled_Host {
  public:
-  using _obj::_obj;
-  std::shared_ptr<popups> currentPopup;
+  explicit test_Host(std::shared_ptr<_obj> parent, second_Popup rule = second_Popup::closes_Open_One,
+                     std::vector<std::string>* journal = nullptr)
+      : _obj(std::move(parent)), popup_enabled_Host("test_Host", rule), journal(journal) {}
+  using popup_enabled_Host::close_Current_Popup;
+  std::vector<std::string>* journal;
   int own_presses = 0;
-  void remove_Popup(const std::shared_ptr<popups>& p) override { remove_Hosted_Popup(*this, currentPopup, p); }
-  void add_Popup(const std::shared_ptr<popups>& p) override { add_Hosted_Popup(*this, currentPopup, p); }
   bool mouse_Down(const plat::PointerEvent& e) override {
     if (auto p = currentPopup) return p->mouse_Down(e);
     ++own_presses;
     return true;
+  }
+  void popup_Shown() override { note("shown"); }
+  void popup_Closed() override { note("closed"); }
+  void note(const std::string& s) {
+    if (journal) journal->push_back(s);
   }
 };
 
@@ -147,6 +155,112 @@ TEST_F(PopupsTest, AddingASecondPopupClosesTheFirstSoNoneIsLeftBehind) {
   size_t popups_shown = 0;
   for (const auto& c : host->children()) popups_shown += std::dynamic_pointer_cast<popups>(c) != nullptr;
   EXPECT_EQ(popups_shown, 1u);
+}
+
+size_t popups_On(const plat::DisplayObject& host) {
+  size_t n = 0;
+  for (const auto& c : host.children()) n += std::dynamic_pointer_cast<_obj>(c) != nullptr;
+  return n;
+}
+
+// The host's rule for a second popup, its hooks, and the removals it ignores.
+TEST_F(PopupsTest, EachRuleKeepsOnePopupAndRunsTheHooksOnlyForWhatChanged) {
+  const struct {
+    second_Popup rule;
+    bool secondShown;
+    std::vector<std::string> journal;  // from asking for the second
+    const char* line;
+  } cases[] = {
+      {second_Popup::refused, false, {}, "test_Host: a popup was asked for while another is open; it is not shown"},
+      {second_Popup::closes_Open_One, true, {"remove_Me first", "closed", "shown"},
+       "popups: 'popup_Delete_Data' was still open; closing it before showing a popup without art"},
+      {second_Popup::drops_Open_One, true, {"closed", "shown"},
+       "test_Host: 'popup_Delete_Data' was still open; it is dropped for a popup without art"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.rule));
+    journal.clear();
+    auto h = make_obj<test_Host>(root, c.rule, &journal);
+    auto first = make_popup<test_Popup>(h, "first", &journal, "popup_Delete_Data");
+    auto second = make_popup<test_Popup>(h, "second", &journal);
+    h->add_Popup(first);
+    EXPECT_EQ(journal, (std::vector<std::string>{"init first", "init second", "shown"}));
+    journal.clear();
+    plat::LogCapture cap;
+    h->add_Popup(second);
+    EXPECT_EQ(journal, c.journal);
+    EXPECT_EQ(cap.count(c.line), 1u);
+    auto shown = c.secondShown ? second : first;
+    auto other = c.secondShown ? first : second;
+    EXPECT_EQ(h->currentPopup, shown);
+    EXPECT_EQ(shown->parent(), h.get());
+    EXPECT_EQ(other->parent(), nullptr);
+    EXPECT_EQ(popups_On(*h), 1u);
+    // The one left out, a none and the one shown again change nothing; the hooks stay quiet.
+    journal.clear();
+    h->remove_Popup(other);
+    h->remove_Popup(nullptr);
+    h->add_Popup(nullptr);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(h->currentPopup, shown);
+    // Closing from its own handler: it lives until the handler returns, then the host has none.
+    std::weak_ptr<test_Popup> weak = shown;
+    bool alive_inside = false;
+    shown->on_press = [&](test_Popup& me) {
+      me.remove_Me();
+      alive_inside = !weak.expired() && !h->currentPopup;
+    };
+    first.reset();
+    second.reset();
+    shown.reset();
+    other.reset();
+    {
+      plat::DispatchScope scope;
+      // Only the host holds it now.
+      test_Popup* raw = weak.lock().get();
+      raw->mouse_Down(plat::PointerEvent{});
+    }
+    EXPECT_TRUE(alive_inside);
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(journal.back(), "closed");
+    EXPECT_EQ(popups_On(*h), 0u);
+    cap.clear();
+    EXPECT_FALSE(h->close_Current_Popup());
+    EXPECT_EQ(cap.count("test_Host: remove_Popup with no popup open"), 1u);
+  }
+}
+
+// The party and creature screens host plain objects with their own add and remove on top.
+TEST_F(PopupsTest, AHostOfPlainObjectsDropsTheOpenOneAndTakesOffWhicheverIsOpen) {
+  class obj_Host : public _obj, public popup_Host<_obj> {
+   public:
+    explicit obj_Host(std::shared_ptr<_obj> parent)
+        : _obj(std::move(parent)), popup_Host<_obj>("obj_Host", second_Popup::drops_Open_One) {}
+    using popup_Host<_obj>::open_Popup;
+    using popup_Host<_obj>::close_Current_Popup;
+    int shown = 0, closed = 0;
+    void popup_Shown() override { ++shown; }
+    void popup_Closed() override { ++closed; }
+  };
+  auto h = make_obj<obj_Host>(root);
+  auto a = make_obj<_obj>(h);
+  a->name = "help";
+  auto b = make_obj<_obj>(h);
+  b->name = "release";
+  plat::LogCapture cap;
+  EXPECT_TRUE(h->open_Popup(a));
+  EXPECT_TRUE(h->open_Popup(b));
+  EXPECT_EQ(cap.count("obj_Host: help was still open; it is dropped for release"), 1u);
+  EXPECT_EQ(h->currentPopup, b);
+  EXPECT_EQ(a->parent(), nullptr);
+  EXPECT_EQ(h->index_of(b.get()), static_cast<int>(h->num_children()) - 1);
+  EXPECT_EQ(std::make_pair(h->shown, h->closed), std::make_pair(2, 1));
+  EXPECT_TRUE(h->close_Current_Popup());
+  EXPECT_EQ(h->currentPopup, nullptr);
+  EXPECT_EQ(b->parent(), nullptr);
+  EXPECT_FALSE(h->close_Current_Popup());
+  EXPECT_EQ(cap.count("obj_Host: remove_Popup with no popup open"), 1u);
+  EXPECT_EQ(std::make_pair(h->shown, h->closed), std::make_pair(2, 2));
 }
 
 TEST_F(PopupsTest, CriesPlayOnceAtTheEffectsVolumeAndOnlyForSpeciesThatHaveOne) {

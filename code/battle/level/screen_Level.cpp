@@ -23,7 +23,11 @@
 #include "shell/screen_factory.h"
 
 screen_Level::screen_Level(std::shared_ptr<profile> p, std::shared_ptr<_obj> parent)
-    : _obj(std::move(parent)), currentProfile(std::move(p)) {}
+    // The one open stays: closing it for a newcomer would run its follow-up (play resumed, HUD
+    // shown) under the newcomer, and the newcomer's own resume would then pause the level.
+    : _obj(std::move(parent)),
+      popup_enabled_Host("screen_Level", second_Popup::refused),
+      currentProfile(std::move(p)) {}
 
 screen_Level::~screen_Level() {
   // No tick of the script may reach a level that is gone.
@@ -161,23 +165,12 @@ void screen_Level::unlock_Next_Level() {
 
 // --- popups
 
-void screen_Level::add_Popup(const std::shared_ptr<popups>& popup) {
-  if (!popup) return;
-  // The one open stays: closing it for a newcomer would run its follow-up (play resumed, HUD
-  // shown) under the newcomer, and the newcomer's own resume would then pause the level.
-  if (currentPopup && currentPopup != popup) {
-    plat::log("screen_Level: a popup was asked for while another is open; it is not shown");
-    return;
-  }
+void screen_Level::popup_Shown() {
   stop_Map_Drag();
-  add_Hosted_Popup(*this, currentPopup, popup);
   refresh_Field_Freeze();
 }
 
-void screen_Level::remove_Popup(const std::shared_ptr<popups>& popup) {
-  remove_Hosted_Popup(*this, currentPopup, popup);
-  refresh_Field_Freeze();
-}
+void screen_Level::popup_Closed() { refresh_Field_Freeze(); }
 
 // --- play and pause
 

@@ -54,7 +54,7 @@
 #include "platform/sound.h"
 #include "platform/tween.h"
 #include "shell/_obj.h"
-#include "shell/popups.h"
+#include "shell/popup_host.h"
 
 class candy;
 class path_effect;
@@ -65,7 +65,9 @@ class wave;
 class zorv;
 class zorv_Tower;
 
-class screen_Level : public _obj, public popup_enabled, public field_Host, public level_Popup_Host {
+// Its popup (currentPopup, add_Popup, remove_Popup) is kept by popup_enabled_Host: at most one,
+// a second refused while one is open; the field is paused while one is open.
+class screen_Level : public _obj, public popup_enabled_Host, public field_Host, public level_Popup_Host {
  public:
   explicit screen_Level(std::shared_ptr<profile> profile = nullptr, std::shared_ptr<_obj> parent = nullptr);
   ~screen_Level() override;
@@ -105,7 +107,6 @@ class screen_Level : public _obj, public popup_enabled, public field_Host, publi
   int partySpot = 0;
   // The wave script; none until the countdown has ended.
   std::shared_ptr<wave> currentWave;
-  std::shared_ptr<popups> currentPopup;
   std::shared_ptr<plat::Sound> levelMusic;
   std::shared_ptr<plat::Channel> levelMusicChannel;
   // Where the last music pause stopped, in milliseconds; 0 again after each resume.
@@ -163,11 +164,6 @@ class screen_Level : public _obj, public popup_enabled, public field_Host, publi
   virtual void captured_Zorv(const std::shared_ptr<zorv>& creature);
   // 18. Off the map and out of enemyList; a debug line when it is not listed.
   virtual void remove_Enemy(const std::shared_ptr<zorv>& creature);
-
-  // --- popup_enabled
-  void remove_Popup(const std::shared_ptr<popups>& popup) override;
-  // Stops a drag of the map first.
-  void add_Popup(const std::shared_ptr<popups>& popup) override;
 
   void set_Up() override;
   bool run() override;
@@ -359,6 +355,10 @@ class screen_Level : public _obj, public popup_enabled, public field_Host, publi
   void add_Tower_At_Spot(const std::shared_ptr<zorv_Tower>& tower, int spotNumber);
 
  private:
+  // --- popup_Host: a popup shown stops a drag of the map; either way the freeze follows.
+  void popup_Shown() override;
+  void popup_Closed() override;
+
   // The steps of a frame that run also while the field stands.
   void step_Shake();
   void do_Intro();

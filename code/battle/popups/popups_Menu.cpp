@@ -15,7 +15,8 @@ void set_Box(plat::Clip& art, const std::string& name, bool checked) {
 
 }  // namespace
 
-popups_Menu::popups_Menu(const std::shared_ptr<level_Popup_Host>& level) : popups(std::dynamic_pointer_cast<_obj>(level)), screenLevel(level) {}
+popups_Menu::popups_Menu(const std::shared_ptr<level_Popup_Host>& level)
+    : popups(std::dynamic_pointer_cast<_obj>(level)), screenLevel(level) {}
 
 plat::ClipPtr popups_Menu::get_Graphic() { return plat::assets().make_clip("popup_Menu_gfx"); }
 

@@ -41,7 +41,10 @@ int* own_Slot(profile_zorv& r, int k) {
 
 popups_Learned_New_Move::popups_Learned_New_Move(const std::shared_ptr<level_Popup_Host>& level,
                                                  std::shared_ptr<zorv> creature, std::string move)
-    : popups(std::dynamic_pointer_cast<_obj>(level)), currentZorv(std::move(creature)), moveName(std::move(move)), screenLevel(level) {
+    : popups(std::dynamic_pointer_cast<_obj>(level)),
+      currentZorv(std::move(creature)),
+      moveName(std::move(move)),
+      screenLevel(level) {
   name = "popups_Learned_New_Move";
 }
 
@@ -70,7 +73,11 @@ void popups_Learned_New_Move::remove_Me() {
 
 popups_Trying_New_Move::popups_Trying_New_Move(const std::shared_ptr<level_Popup_Host>& level,
                                                std::shared_ptr<zorv_Tower> tower, std::string move, int id)
-    : popups(std::dynamic_pointer_cast<_obj>(level)), currentZorv(std::move(tower)), moveName(std::move(move)), moveNum(id), screenLevel(level) {
+    : popups(std::dynamic_pointer_cast<_obj>(level)),
+      currentZorv(std::move(tower)),
+      moveName(std::move(move)),
+      moveNum(id),
+      screenLevel(level) {
   name = "popups_Trying_New_Move";
 }
 
@@ -103,8 +110,8 @@ void popups_Trying_New_Move::remove_Me() {
 
 // --- the replacement
 
-popups_Replace_Move::popups_Replace_Move(const std::shared_ptr<level_Popup_Host>& level, std::shared_ptr<zorv_Tower> tower,
-                                         int id)
+popups_Replace_Move::popups_Replace_Move(const std::shared_ptr<level_Popup_Host>& level,
+                                         std::shared_ptr<zorv_Tower> tower, int id)
     : popups(std::dynamic_pointer_cast<_obj>(level)), currentZorv(std::move(tower)), moveNum(id), screenLevel(level) {
   name = "popups_Replace_Move";
   if (currentZorv) zorvProfile = currentZorv->myProfile;

@@ -3,7 +3,8 @@
 #include "battle/popups/level_popup_host.h"
 #include "platform/assets.h"
 
-popups_Ready_Go::popups_Ready_Go(const std::shared_ptr<level_Popup_Host>& level) : popups(std::dynamic_pointer_cast<_obj>(level)), screenLevel(level) {}
+popups_Ready_Go::popups_Ready_Go(const std::shared_ptr<level_Popup_Host>& level)
+    : popups(std::dynamic_pointer_cast<_obj>(level)), screenLevel(level) {}
 
 plat::ClipPtr popups_Ready_Go::get_Graphic() {
   auto clip = plat::assets().make_clip("ready_go");
