@@ -1,5 +1,6 @@
 #include "platform/clip.h"
 
+#include <bit>
 #include <string>
 
 #include "platform/assets.h"
@@ -136,6 +137,15 @@ void Clip::set_frame_action(int frame, std::function<void()> action) {
 void Clip::enter(int frame, int depth) {
   frame_ = frame;
   stamp_ = g_pass;
+  // Frames of one look range share their bounds; a new range marks them.
+  if (look_frame_ != 0) {
+    const Rect before = own_bounds_;
+    refresh_look();
+    auto v = [](double d) { return std::bit_cast<uint64_t>(d); };
+    if (((v(before.x) ^ v(own_bounds_.x)) | (v(before.y) ^ v(own_bounds_.y)) | (v(before.w) ^ v(own_bounds_.w)) |
+         (v(before.h) ^ v(own_bounds_.h))) != 0)
+      mark_bounds();
+  }
   sync_children();
   auto authored = def_->actions.find(frame);
   auto coded = code_actions_.find(frame);

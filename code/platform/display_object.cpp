@@ -18,7 +18,10 @@ uint32_t ColorTransform::apply_rgb(uint32_t rgb) const {
 DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
-  for (auto& c : children_) c->parent_ = nullptr;
+  for (auto& c : children_) {
+    c->parent_ = nullptr;
+    reparented(*c);
+  }
 }
 
 void DisplayObject::tint(uint32_t rgb, double amount) {
@@ -37,6 +40,8 @@ void DisplayObject::add_child_at(DisplayPtr child, size_t index) {
   if (child->parent_) child->parent_->remove_child(child.get());
   index = std::min(index, children_.size());
   child->parent_ = this;
+  reparented(*child);
+  mark_bounds();
   children_.insert(children_.begin() + static_cast<long>(index), std::move(child));
 }
 
@@ -45,6 +50,8 @@ bool DisplayObject::remove_child(const DisplayObject* child) {
   if (it == children_.end()) return false;
   DisplayPtr keep = *it;
   keep->parent_ = nullptr;
+  reparented(*keep);
+  mark_bounds();
   children_.erase(it);
   return true;
 }
@@ -56,7 +63,11 @@ void DisplayObject::remove_from_parent() {
 void DisplayObject::remove_all_children() {
   auto old = std::move(children_);
   children_.clear();
-  for (auto& c : old) c->parent_ = nullptr;
+  mark_bounds();
+  for (auto& c : old) {
+    c->parent_ = nullptr;
+    reparented(*c);
+  }
 }
 
 int DisplayObject::index_of(const DisplayObject* child) const {
@@ -72,6 +83,8 @@ void DisplayObject::set_child_index(const DisplayObject* child, size_t index) {
   children_.erase(children_.begin() + at);
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<long>(index), std::move(keep));
+  // The union of the children's bounds is taken in z order.
+  mark_bounds();
 }
 
 DisplayObject* DisplayObject::child(std::string_view n) const {
@@ -102,25 +115,40 @@ DisplayObject* DisplayObject::root() {
 
 namespace {
 uint64_t next_stage_stamp = 0;
-uint64_t next_batch_token = 0;
+// Moves on with every change of a transform or a parent link anywhere in any tree.
+uint64_t transform_epoch = 1;
+
+bool axis_aligned(const Matrix& m) { return m.b == 0 && m.c == 0; }
+}  // namespace
+
+void DisplayObject::changed(Mark m) {
+  if (m == Mark::transform) {
+    ++tx_serial_;
+    ++transform_epoch;
+    // Its own bounds are in its own coordinates; its parent's hold it where it was.
+    if (parent_) parent_->mark_bounds();
+  } else {
+    mark_bounds();
+  }
 }
 
-const Matrix& DisplayObject::cached_stage_matrix(uint64_t& stamp, uint64_t batch) const {
+void DisplayObject::reparented(DisplayObject& child) {
+  ++child.tx_serial_;
+  ++transform_epoch;
+}
+
+const Matrix& DisplayObject::cached_stage_matrix(uint64_t& stamp) const {
+  StageCache& c = cache_;
+  if (c.epoch == transform_epoch) [[likely]] {
+    stamp = c.stamp;
+    return c.stage;
+  }
   uint64_t above = 0;
   const Matrix* outer = nullptr;
-  if (parent_) {
-    const StageCache& pc = parent_->cache_;
-    if (batch && pc.checked_in == batch) {
-      above = pc.stamp;
-      outer = &pc.stage;
-    } else {
-      outer = &parent_->cached_stage_matrix(above, batch);
-    }
-  }
-  StageCache& c = cache_;
-  if (c.stamp == 0 || !c.same_as(*this, above)) [[unlikely]]
+  if (parent_) outer = &parent_->cached_stage_matrix(above);
+  if (c.stamp == 0 || c.serial != tx_serial_ || c.parent_stamp != above) [[unlikely]]
     restage(outer, above);
-  c.checked_in = batch;
+  c.epoch = transform_epoch;
   stamp = c.stamp;
   return c.stage;
 }
@@ -129,8 +157,7 @@ void DisplayObject::restage(const Matrix* outer, uint64_t above) const {
   StageCache& c = cache_;
   Matrix local = local_matrix();
   c.stage = outer ? *outer * local : local;
-  c.x = x, c.y = y, c.sx = scale_x, c.sy = scale_y, c.rotation = rotation;
-  c.parent = parent_;
+  c.serial = tx_serial_;
   c.parent_stamp = above;
   c.stamp = ++next_stage_stamp;
 }
@@ -155,11 +182,30 @@ void DisplayObject::subtree_bounds(const Matrix& to_space, Rect& acc) const {
   for (const auto& c : children_) c->subtree_bounds(to_space * c->local_matrix(), acc);
 }
 
-Rect DisplayObject::local_bounds() const {
-  Rect r;
-  subtree_bounds(Matrix{}, r);
-  return r;
+void DisplayObject::subtree_bounds_taken(const Matrix& to_space, Rect& acc) const {
+  bounds_dirty_ = false;
+  bounds_known_ = false;
+  acc = acc.united(to_space.map(own_bounds()));
+  for (const auto& c : children_) c->subtree_bounds_taken(to_space * c->local_matrix(), acc);
 }
+
+const Rect& DisplayObject::cached_local_bounds() const {
+  if (!bounds_dirty_ && bounds_known_) [[likely]]
+    return local_;
+  Rect r = Rect{}.united(Matrix{}.map(own_bounds()));
+  for (const auto& c : children_) {
+    Matrix m = c->local_matrix();
+    if (axis_aligned(m)) r = r.united(m.map(c->cached_local_bounds()));
+    else c->subtree_bounds_taken(m, r);
+  }
+  bounds_dirty_ = false;
+  bounds_known_ = true;
+  ++local_version_;
+  local_ = r;
+  return local_;
+}
+
+Rect DisplayObject::local_bounds() const { return cached_local_bounds(); }
 
 Rect DisplayObject::bounds_in(const DisplayObject* space) const {
   Matrix to = stage_matrix();
@@ -169,32 +215,29 @@ Rect DisplayObject::bounds_in(const DisplayObject* space) const {
   return r;
 }
 
-Rect DisplayObject::stage_bounds() const { return stage_bounds_checked(0); }
-
-Rect DisplayObject::stage_bounds_checked(uint64_t batch) const {
+Rect DisplayObject::stage_bounds() const {
   uint64_t stamp = 0;
-  const Matrix& to = cached_stage_matrix(stamp, batch);
-  if (!children_.empty()) {
+  const Matrix& to = cached_stage_matrix(stamp);
+  const Rect& local = cached_local_bounds();
+  if (stage_bounds_stamp_ == stamp && stage_bounds_version_ == local_version_) [[likely]]
+    return stage_bounds_;
+  if (axis_aligned(to)) {
+    stage_bounds_ = to.map(local);
+  } else {
     Rect r;
     subtree_bounds(to, r);
-    return r;
+    stage_bounds_ = r;
   }
-  // A leaf asked again with the same stage matrix (the same stamp) and the same look.
-  const Rect own = own_bounds();
-  LeafBounds& m = leaf_;
-  auto b = [](double v) { return std::bit_cast<uint64_t>(v); };
-  if (m.stamp != stamp || ((b(m.own.x) ^ b(own.x)) | (b(m.own.y) ^ b(own.y)) | (b(m.own.w) ^ b(own.w)) |
-                           (b(m.own.h) ^ b(own.h))) != 0) {
-    m.stage = Rect{}.united(to.map(own));
-    m.own = own;
-    m.stamp = stamp;
-  }
-  return m.stage;
+  stage_bounds_stamp_ = stamp;
+  stage_bounds_version_ = local_version_;
+  return stage_bounds_;
 }
 
 Rect DisplayObject::stage_bounds_in_parent() const {
+  Matrix m = local_matrix();
+  if (axis_aligned(m)) return m.map(cached_local_bounds());
   Rect r;
-  subtree_bounds(local_matrix(), r);
+  subtree_bounds(m, r);
   return r;
 }
 
@@ -241,9 +284,5 @@ DisplayObject* DisplayObject::pick_inner(Point p, bool& touched) {
   }
   return nullptr;
 }
-
-BoundsBatch::BoundsBatch() : token_(++next_batch_token) {}
-
-Rect BoundsBatch::stage_bounds(const DisplayObject& object) const { return object.stage_bounds_checked(token_); }
 
 }  // namespace plat

@@ -29,6 +29,32 @@ struct ColorTransform {
   uint32_t apply_rgb(uint32_t rgb) const;
 };
 
+// What a write to a property of a display object changes.
+enum class Mark { transform, look };
+
+// A number of a display object that reads as a double and reports every change to it to its
+// object, so cached matrices and bounds are trusted until something under them changed.
+// A copy (auto v = obj->x) is a plain number of no object; assigning one copies the number.
+template <Mark M>
+class Coord {
+ public:
+  Coord(DisplayObject* owner, double v) : owner_(owner), v_(v) {}
+  Coord(const Coord& o) : owner_(nullptr), v_(o.v_) {}
+  Coord& operator=(const Coord& o) { return set(o.v_); }
+  Coord& operator=(double v) { return set(v); }
+  operator double() const { return v_; }
+  double get() const { return v_; }
+  Coord& operator+=(double d) { return set(v_ + d); }
+  Coord& operator-=(double d) { return set(v_ - d); }
+  Coord& operator*=(double d) { return set(v_ * d); }
+  Coord& operator/=(double d) { return set(v_ / d); }
+
+ private:
+  inline Coord& set(double v);
+  DisplayObject* owner_;
+  double v_;
+};
+
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  public:
   DisplayObject();
@@ -37,10 +63,13 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   DisplayObject& operator=(const DisplayObject&) = delete;
 
   std::string name;
-  double x = 0, y = 0;
-  double scale_x = 1, scale_y = 1;
-  double rotation = 0;  // degrees, clockwise, 0 along +x
+  // Read and written like plain numbers (obj->x += 2); a write that changes the value marks
+  // the object's cached geometry and its ancestors' cached bounds stale.
+  Coord<Mark::transform> x{this, 0}, y{this, 0};
+  Coord<Mark::transform> scale_x{this, 1}, scale_y{this, 1};
+  Coord<Mark::transform> rotation{this, 0};  // degrees, clockwise, 0 along +x
   double alpha = 1;
+  // Hidden objects still count in bounds, so showing or hiding one changes no cached answer.
   bool visible = true;
   bool mouse_enabled = true;   // may itself be a press target
   bool mouse_children = true;  // its children may be press targets
@@ -85,9 +114,12 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // The object's own look in its own coordinates (none for a plain container).
   virtual const Look* look() const { return nullptr; }
   virtual Rect own_bounds() const;
-  // Own look and every descendant (hidden ones too) in this object's coordinates.
+  // Own look and every descendant (hidden ones too) in this object's coordinates: the own
+  // bounds, with each child's local bounds mapped by the child's matrix (a rotated or skewed
+  // child's subtree is mapped shape by shape, so it stays tight).
   Rect local_bounds() const;
-  // The same in stage coordinates.
+  // The same in stage coordinates: the local bounds mapped by the stage matrix, or, for an
+  // object turned or skewed on the stage, every shape below it mapped on its own.
   Rect stage_bounds() const;
   // Bounds of the subtree in the coordinates of `space` (nullptr: the stage).
   Rect bounds_in(const DisplayObject* space) const;
@@ -104,63 +136,76 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
  protected:
   virtual bool own_hit(Point local) const;
+  // The object's own bounds have changed (a new look); its and its ancestors' cached
+  // bounds are stale.
+  void mark_bounds() const {
+    for (const DisplayObject* o = this; o && !o->bounds_dirty_; o = o->parent_) o->bounds_dirty_ = true;
+  }
 
  private:
+  template <Mark>
+  friend class Coord;
+  void changed(Mark m);
+  // The child's parent link changed: its stage matrix no longer holds.
+  static void reparented(DisplayObject& child);
   Rect stage_bounds_in_parent() const;
   bool own_hit_at(Point stage_point) const;
   DisplayObject* pick_inner(Point p, bool& touched);
   void subtree_bounds(const Matrix& to_space, Rect& acc) const;
-  // The stage matrix as last computed, with what it was computed from: still good while the
-  // object's transform, its parent and the parent's own matrix are the same. Range tests of
-  // every tower against every enemy then walk the ancestors comparing, not multiplying.
+  // The same walk, for a turned child inside a parent whose bounds are being taken: it
+  // clears the marks below (the parent now stands on them) and forgets their own bounds.
+  void subtree_bounds_taken(const Matrix& to_space, Rect& acc) const;
+  const Rect& cached_local_bounds() const;
+  // The stage matrix as last computed. It holds while no transform anywhere changed since
+  // (the epoch), and otherwise while the object's own transform (its serial) and its
+  // parent's stage matrix (the parent's stamp) are the ones it came from.
   struct StageCache {
-    double x = 0, y = 0, sx = 1, sy = 1, rotation = 0;
-    const DisplayObject* parent = nullptr;
+    uint64_t epoch = 0;
+    uint64_t stamp = 0;  // 0: never computed; unique to each computation
     uint64_t parent_stamp = 0;
-    uint64_t stamp = 0;  // 0: never computed
-    uint64_t checked_in = 0;  // the bounds batch that last checked it
+    uint64_t serial = 0;
     Matrix stage;
-    // Bit for bit, so the test is a few integer operations; a zero of the other sign only
-    // costs a recomputation.
-    bool same_as(const DisplayObject& o, uint64_t above) const {
-      auto b = [](double v) { return std::bit_cast<uint64_t>(v); };
-      return ((b(x) ^ b(o.x)) | (b(y) ^ b(o.y)) | (b(sx) ^ b(o.scale_x)) | (b(sy) ^ b(o.scale_y)) |
-              (b(rotation) ^ b(o.rotation)) | (parent_stamp ^ above) |
-              (reinterpret_cast<uintptr_t>(parent) ^ reinterpret_cast<uintptr_t>(o.parent_))) == 0;
-    }
   };
-  // The stage bounds of the last question, for a leaf: good while its stage matrix (the
-  // stamp) and own bounds are the same.
-  struct LeafBounds {
-    uint64_t stamp = 0;
-    Rect own, stage;
-  };
-  mutable LeafBounds leaf_;
-  Rect stage_bounds_checked(uint64_t batch) const;
-  // With a batch token, an ancestor already checked in that batch is taken as it stands.
-  const Matrix& cached_stage_matrix(uint64_t& stamp, uint64_t batch = 0) const;
+  const Matrix& cached_stage_matrix(uint64_t& stamp) const;
   // Out of line: the check above is the common case and stays small.
   [[gnu::noinline]] void restage(const Matrix* outer, uint64_t above) const;
-  friend class BoundsBatch;
   mutable StageCache cache_;
+  // Counts changes of the transform and of the parent link.
+  uint64_t tx_serial_ = 1;
+  // Set by a mark: something at or below this object changed since its local bounds were
+  // taken. A clean object has only clean descendants, so a mark climbs only until it meets
+  // a marked ancestor.
+  mutable bool bounds_dirty_ = true;
+  mutable bool bounds_known_ = false;
+  mutable Rect local_;
+  mutable uint64_t local_version_ = 0;
+  // The stage bounds, for the stage matrix stamp and local bounds version they came from.
+  mutable uint64_t stage_bounds_stamp_ = 0, stage_bounds_version_ = 0;
+  mutable Rect stage_bounds_;
   DisplayObject* parent_ = nullptr;
   std::vector<DisplayPtr> children_;
 };
 
-// Bounds asked many times over while nothing in the tree changes, such as one range against
-// every enemy: the ancestors that the objects asked share are checked once per batch, not
-// once per question. Nothing may move, reparent or change frame while a batch is open, so
-// open one around a loop that only asks.
+template <Mark M>
+Coord<M>& Coord<M>::set(double v) {
+  if (std::bit_cast<uint64_t>(v) != std::bit_cast<uint64_t>(v_)) {
+    v_ = v;
+    if (owner_) owner_->changed(M);
+  }
+  return *this;
+}
+
+
+// Bounds asked many times over, such as one range against every enemy. The display tree
+// keeps them by its marks, so a batch only forwards to stage_bounds; it stays for the callers
+// that open one around such a loop.
 class BoundsBatch {
  public:
-  BoundsBatch();
+  BoundsBatch() = default;
   BoundsBatch(const BoundsBatch&) = delete;
   BoundsBatch& operator=(const BoundsBatch&) = delete;
   // The same answer as object.stage_bounds().
-  Rect stage_bounds(const DisplayObject& object) const;
-
- private:
-  uint64_t token_;
+  Rect stage_bounds(const DisplayObject& object) const { return object.stage_bounds(); }
 };
 
 }  // namespace plat

@@ -23,7 +23,7 @@ size_t code_points(std::string_view s) {
 TextField::TextField() { registry().push_back(this); }
 
 TextField::TextField(const TextDef& d)
-    : text(d.text), size(d.size), text_color(d.color), box_width(d.width), box_height(d.height), align(d.align),
+    : text(d.text), size(d.size), text_color(d.color), box_width(this, d.width), box_height(this, d.height), align(d.align),
       input(d.input), password(d.password), max_chars(d.max_chars) {
   registry().push_back(this);
 }

@@ -17,7 +17,8 @@ class TextField : public DisplayObject {
   std::string text;
   double size = 14;
   uint32_t text_color = 0xffffff;
-  double box_width = 100, box_height = 20;
+  // Its bounds: writes mark them, as a move does.
+  Coord<Mark::look> box_width{this, 100}, box_height{this, 20};
   std::string align = "left";
   bool input = false;
   bool password = false;

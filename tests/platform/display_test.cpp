@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "host/headless.h"
 #include "platform/assets.h"
+#include "platform/clip.h"
 #include "platform/display_object.h"
+#include "platform/random.h"
+#include "platform/text_field.h"
 #include "platform/stage.h"
+#include "fresh_geometry.h"
 #include "test_support.h"
 
 using plat::DisplayObject;
@@ -305,6 +312,72 @@ TEST_F(DisplayTest, TreeEditsKeepZOrder) {
   EXPECT_EQ(p->child("a"), nullptr);
   q->add_child(p);  // a cycle is refused
   EXPECT_EQ(p->parent(), nullptr);
+}
+
+
+// Cached matrices and bounds against a fresh computation, over thousands of random edits of
+// a tree: moves, turns, scales, hiding, frames of other looks, text boxes resized, children
+// added, moved between parents, reordered and removed, and timelines advancing. Only some
+// objects are asked each round, so caches also sit through several changes unasked.
+TEST_F(DisplayTest, CachedGeometryMatchesAFreshComputationThroughRandomEdits) {
+  plat::Random rnd;
+  rnd.seed(46);
+  auto pick = [&](size_t n) { return static_cast<size_t>(rnd.next() * static_cast<double>(n)); };
+  auto root = std::make_shared<DisplayObject>();
+  root->name = "root";
+  std::vector<plat::DisplayPtr> pool;
+  const char* kinds[] = {"box", "disc", "button", "grower"};
+  for (int i = 0; i < 40; ++i) {
+    plat::DisplayPtr o;
+    if (i % 10 == 9) {
+      auto t = std::make_shared<plat::TextField>();
+      t->text = "t";
+      o = t;
+    } else {
+      o = make(kinds[i % 4]);
+    }
+    o->name = "n" + std::to_string(i);
+    pool.push_back(o);
+  }
+  auto anywhere = [&]() -> DisplayObject* {
+    size_t k = pick(pool.size() + 1);
+    return k == pool.size() ? root.get() : pool[k].get();
+  };
+  for (int round = 0; round < 3000; ++round) {
+    auto& o = pool[pick(pool.size())];
+    switch (pick(11)) {
+      case 0: o->x = std::floor(rnd.next() * 400) - 100 + (pick(2) ? 0.37 : 0); break;
+      case 1: o->y += rnd.next() * 9 - 4; break;
+      case 2: o->scale_x = pick(3) ? 1 : rnd.next() * 2; break;
+      case 3: o->rotation = pick(3) ? 0 : std::floor(rnd.next() * 8) * 45; break;
+      case 4: o->visible = !o->visible; break;
+      case 5:
+        if (auto* c = dynamic_cast<plat::Clip*>(o.get())) c->goto_and_stop(1 + static_cast<int>(pick(3)));
+        else if (auto* t = dynamic_cast<plat::TextField*>(o.get())) t->box_width = 20 + rnd.next() * 200;
+        break;
+      case 6:
+      case 7: anywhere()->add_child_at(o, pick(4)); break;
+      case 8: o->remove_from_parent(); break;
+      case 9:
+        if (o->num_children() > 1) o->set_child_index(o->child_at(0), o->num_children());
+        else o->scale_y *= pick(2) ? 2 : 0.5;
+        break;
+      case 10:
+        plat::begin_timeline_pass();
+        plat::advance_timelines(*root);
+        break;
+    }
+    for (const auto& obj : pool) {
+      if (pick(3) != 0) continue;
+      ASSERT_TRUE(fresh::same(obj->stage_matrix(), fresh::stage_matrix(*obj))) << "round " << round;
+      ASSERT_TRUE(fresh::same(obj->local_bounds(), fresh::local_bounds(*obj))) << "round " << round;
+      ASSERT_TRUE(fresh::same(obj->stage_bounds(), fresh::stage_bounds(*obj))) << "round " << round;
+      Point p{rnd.next() * 500 - 100, rnd.next() * 300 - 50};
+      ASSERT_EQ(obj->hit_test_point(p), fresh::stage_bounds(*obj).contains(p)) << "round " << round;
+    }
+  }
+  std::string what;
+  EXPECT_EQ(fresh::disagreements(*root, &what), 0) << what;
 }
 
 }  // namespace
