@@ -48,7 +48,7 @@ class ChallengeTest : public LevelTest {
     for (const auto& e : level_->enemyList) {
       if (!seen_.insert(e.get()).second) continue;
       const char path = e->walkList.empty() || e->walkList[0]->name.size() < 2 ? '?' : e->walkList[0]->name[1];
-      spawns_.push_back({now() - start_, e->myProfile ? e->myProfile->num : 0, path, e->gfx ? e->gfx->scale_x : 0, e});
+      spawns_.push_back({now() - start_, e->myProfile ? e->myProfile->num : 0, path, e->gfx ? e->gfx->scale_x : 0.0, e});
     }
   }
   // Ticks until `ms` after the start of play, noting the spawns after every tick; with

@@ -66,7 +66,7 @@ class Chapter2Test : public LevelTest {
       const auto enemies = level_->enemyList;
       for (const auto& e : enemies) {
         const char path = e->walkList.empty() ? '?' : e->walkList[0]->name[1];
-        seen.push_back({now() - start, path, e->gfx ? e->gfx->scale_x : 0, e->myProfile->num, wave_Label(),
+        seen.push_back({now() - start, path, e->gfx ? e->gfx->scale_x : 0.0, e->myProfile->num, wave_Label(),
                         e->myProfile->move1, note ? note() : 0});
         level_->remove_Enemy(e);
       }

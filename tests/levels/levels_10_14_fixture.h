@@ -59,7 +59,7 @@ class Levels10To14 : public LevelTest {
         if (std::find(seen.begin(), seen.end(), e) != seen.end()) continue;
         seen.push_back(e);
         const char path = !e->walkList.empty() && e->walkList[0]->name.size() > 1 ? e->walkList[0]->name[1] : '?';
-        out.push_back({now() - scriptStart_, e->myProfile->num, path, e->gfx ? e->gfx->scale_x : 0, wave_Label(),
+        out.push_back({now() - scriptStart_, e->myProfile->num, path, e->gfx ? e->gfx->scale_x : 0.0, wave_Label(),
                        e->myProfile});
         if (clear) level_->remove_Enemy(e);
       }
