@@ -206,7 +206,7 @@ TEST_F(HostileServiceTest, APasswordQuotedByTheServiceNeverReachesTheLog) {
       root_->send_Msg(Msg("change_Screen", std::shared_ptr<_obj>(s)));
       type(*s, "email_input", EMAIL);
       type(*s, "pass_input", PASSWORD);
-      if (auto* again = field(*s, "pass_2_input")) again->text = PASSWORD;
+      if (field(*s, "pass_2_input")) type(*s, "pass_2_input", PASSWORD);
       tap(*s, std::string(c.screen) == "screen_Profile_Save" ? "create_butt" : "import_butt");
     }
     ASSERT_TRUE(tick_until([&] { return fake_.request_count() > before && http_->pending() == 0; }));

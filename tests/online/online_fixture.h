@@ -19,6 +19,7 @@
 #include "platform/credentials.h"
 #include "platform/lifetime.h"
 #include "platform/log.h"
+#include "platform/stage.h"
 #include "platform/store.h"
 #include "platform/text_field.h"
 #include "sdl_events.h"
@@ -115,10 +116,17 @@ class OnlineTest : public testing_support::HostTest {
   static plat::TextField* field(const online_Screen& s, std::string_view name) {
     return s.gfx_BG->child_as<plat::TextField>(name);
   }
-  static void type(const online_Screen& s, std::string_view name, const std::string& text) {
+  // Types into the field as a player does: a press on it (it must take the focus), what it
+  // holds rubbed out with backspace, then the text through the stage's text input.
+  void type(const online_Screen& s, std::string_view name, const std::string& text) {
     plat::TextField* f = field(s, name);
     ASSERT_NE(f, nullptr) << name << " not on page " << s.page();
-    f->text = text;
+    const plat::Rect r = f->stage_bounds();
+    host_.tap(r.x + r.w / 2, r.y + r.h / 2);
+    ASSERT_EQ(plat::stage().focus(), f) << name << " did not take the focus from a press";
+    for (size_t n = f->text.size(); n > 0 && !f->text.empty(); --n) plat::stage().type_backspace();
+    ASSERT_TRUE(f->text.empty()) << name;
+    plat::stage().type_text(text);
   }
   void tap(const online_Screen& s, std::string_view button) {
     const plat::DisplayObject* b = s.gfx_BG->child(button);
