@@ -3,6 +3,7 @@
 #include "battle/level/screen_Level.h"
 #include "data/profile.h"
 #include "levels/campaign_Level.h"
+#include "levels/level_registration.h"
 #include "levels/popups_Challenge_Level_2.h"
 #include "levels/popups_Level_1.h"
 #include "levels/screen_Level_1.h"
@@ -11,13 +12,6 @@
 
 namespace levels {
 namespace {
-
-template <class L>
-void add_Level(const char* name) {
-  screen_factory::add(name, [](std::shared_ptr<_obj> slot, std::shared_ptr<_obj> parent) -> std::shared_ptr<_obj> {
-    return make_obj<L>(std::dynamic_pointer_cast<profile>(slot), std::move(parent));
-  });
-}
 
 // The defaults that screen_Level asks for with (profile, level).
 std::shared_ptr<screen_Level> host_Level(const std::shared_ptr<_obj>& host, const char* what) {

@@ -1,6 +1,7 @@
 #include "levels/register_levels.h"
 
 #include "data/profile.h"
+#include "levels/level_registration.h"
 #include "levels/screen_Level_10.h"
 #include "levels/screen_Level_11.h"
 #include "levels/screen_Level_13.h"
@@ -8,16 +9,6 @@
 #include "shell/screen_factory.h"
 
 namespace levels {
-namespace {
-
-template <class L>
-void add_Level(const char* name) {
-  screen_factory::add(name, [](std::shared_ptr<_obj> slot, std::shared_ptr<_obj> parent) -> std::shared_ptr<_obj> {
-    return make_obj<L>(std::dynamic_pointer_cast<profile>(slot), std::move(parent));
-  });
-}
-
-}  // namespace
 
 void register_levels_10_14() {
   add_Level<screen_Level_10>("screen_Level_10");

@@ -1,6 +1,7 @@
 // The level-12 chain's ten stages and challenge 1, and their scenes, by class name.
 #include "battle/level/screen_Level.h"
 #include "data/profile.h"
+#include "levels/level_registration.h"
 #include "levels/popups_Level_12.h"
 #include "levels/register_levels.h"
 #include "levels/screen_Challenge_Level_1.h"
@@ -10,13 +11,6 @@
 
 namespace levels {
 namespace {
-
-template <class L>
-void add_Screen(const char* name) {
-  screen_factory::add(name, [](std::shared_ptr<_obj> slot, std::shared_ptr<_obj> parent) -> std::shared_ptr<_obj> {
-    return make_obj<L>(std::dynamic_pointer_cast<profile>(slot), std::move(parent));
-  });
-}
 
 template <class P>
 void add_Scene(const char* name) {
@@ -34,16 +28,16 @@ void add_Scene(const char* name) {
 
 void register_levels_12() {
   // Every stage, so that any one can be built by name; only stage 1 is reached from a card.
-  add_Screen<screen_Level_12>("screen_Level_12");
-  add_Screen<screen_Level_attack_12_2>("screen_Level_attack_12_2");
-  add_Screen<screen_Level_12_3>("screen_Level_12_3");
-  add_Screen<screen_Level_attack_12_3>("screen_Level_attack_12_3");
-  add_Screen<screen_Level_12_4>("screen_Level_12_4");
-  add_Screen<screen_Level_attack_12_4>("screen_Level_attack_12_4");
-  add_Screen<screen_Level_12_5>("screen_Level_12_5");
-  add_Screen<screen_Level_attack_12_5>("screen_Level_attack_12_5");
-  add_Screen<screen_Level_12_6>("screen_Level_12_6");
-  add_Screen<screen_Level_attack_12_6>("screen_Level_attack_12_6");
+  add_Level<screen_Level_12>("screen_Level_12");
+  add_Level<screen_Level_attack_12_2>("screen_Level_attack_12_2");
+  add_Level<screen_Level_12_3>("screen_Level_12_3");
+  add_Level<screen_Level_attack_12_3>("screen_Level_attack_12_3");
+  add_Level<screen_Level_12_4>("screen_Level_12_4");
+  add_Level<screen_Level_attack_12_4>("screen_Level_attack_12_4");
+  add_Level<screen_Level_12_5>("screen_Level_12_5");
+  add_Level<screen_Level_attack_12_5>("screen_Level_attack_12_5");
+  add_Level<screen_Level_12_6>("screen_Level_12_6");
+  add_Level<screen_Level_attack_12_6>("screen_Level_attack_12_6");
   add_Scene<popups_Level_12_Intro>("popups_Level_12_Intro");
   add_Scene<popups_Level_12_2_Intro>("popups_Level_12_2_Intro");
   add_Scene<popups_Level_12_3_Intro>("popups_Level_12_3_Intro");
@@ -56,7 +50,7 @@ void register_levels_12() {
   add_Scene<popups_Level_12_6_2_Intro>("popups_Level_12_6_2_Intro");
   add_Scene<popups_Level_12_Win>("popups_Level_12_Win");
 
-  add_Screen<screen_Challenge_Level_1>("screen_Challenge_Level_1");
+  add_Level<screen_Challenge_Level_1>("screen_Challenge_Level_1");
   add_Scene<popups_Challenge_Level_1_Intro>("popups_Challenge_Level_1_Intro");
 }
 
