@@ -20,6 +20,7 @@
 #include "effects/register_carriers.h"
 #include "effects/register_status_carriers.h"
 #include "host/headless.h"
+#include "level_run.h"
 #include "levels/level_catalogue.h"
 #include "levels/register_levels.h"
 #include "moves/register_moves.h"
@@ -33,10 +34,8 @@
 
 namespace {
 
-class back_Screen : public _obj {
- public:
-  using _obj::_obj;
-};
+using level_bench::back_Screen;
+using level_bench::centre;
 
 struct Run {
   double seconds = 0;
@@ -52,19 +51,7 @@ Run play_50_Seconds() {
   using clock = std::chrono::steady_clock;
   Run run;
   host::Headless host{host::HostOptions{}};
-  plat::set_sound(std::make_shared<plat::RecordingSound>());
-  plat::set_store(std::make_shared<plat::MemoryStore>());
-  plat::random().seed(19);
-  move_registry::clear();
-  moves::register_moves();
-  fx::register_carriers();
-  fx::register_status_carriers();
-  screen_factory::clear();
-  screen_factory::add("screen_Challenge_Level_Select", [](std::shared_ptr<_obj>, std::shared_ptr<_obj> parent) {
-    return std::shared_ptr<_obj>(make_obj<back_Screen>(parent));
-  });
-  levels::register_levels();
-  auto root = create_main([](const std::shared_ptr<_obj>& r) { return make_obj<back_Screen>(r); });
+  auto root = level_bench::set_Up_World(19, "screen_Challenge_Level_Select");
   auto slot = make_obj<profile>(root, 1);
   slot->partyList.assign(6, nullptr);
   auto level = std::dynamic_pointer_cast<screen_Level>(

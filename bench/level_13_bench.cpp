@@ -19,6 +19,7 @@
 #include "effects/register_carriers.h"
 #include "effects/register_status_carriers.h"
 #include "host/headless.h"
+#include "level_run.h"
 #include "levels/register_levels.h"
 #include "levels/screen_Level_13.h"
 #include "moves/finder_Attacks.h"
@@ -33,10 +34,8 @@
 
 namespace {
 
-class back_Screen : public _obj {
- public:
-  using _obj::_obj;
-};
+using level_bench::back_Screen;
+using level_bench::centre;
 
 struct Run {
   double seconds = 0, busiestSeconds = 0, slowestFrame = 0;
@@ -44,11 +43,6 @@ struct Run {
   size_t mostEnemies = 0;
   bool won = false;
 };
-
-plat::Point centre(const plat::DisplayObject& o) {
-  plat::Rect r = o.stage_bounds();
-  return {r.x + r.w / 2, r.y + r.h / 2};
-}
 
 void tap_Named(host::Headless& host, const plat::DisplayObject* art, const char* name) {
   if (!art) return;
@@ -62,59 +56,20 @@ Run play_Level_13() {
   using clock = std::chrono::steady_clock;
   Run run;
   host::Headless host{host::HostOptions{}};
-  plat::set_sound(std::make_shared<plat::RecordingSound>());
-  plat::set_store(std::make_shared<plat::MemoryStore>());
-  plat::random().seed(42);
-  move_registry::clear();
-  moves::register_moves();
-  fx::register_carriers();
-  fx::register_status_carriers();
-  screen_factory::clear();
-  screen_factory::add("screen_Level_Select_Chapter_3", [](std::shared_ptr<_obj>, std::shared_ptr<_obj> parent) {
-    return std::shared_ptr<_obj>(make_obj<back_Screen>(parent));
-  });
-  levels::register_levels();
-  auto root = create_main([](const std::shared_ptr<_obj>& r) { return make_obj<back_Screen>(r); });
+  auto root = level_bench::set_Up_World(42, "screen_Level_Select_Chapter_3");
   auto slot = make_obj<profile>(root, 1);
-  slot->partyList.resize(6);
   slot->currentVersion = profile::OSTREL_VERSION;
   // A visit after a loss: the intro offers its skip.
   slot->levelUnlocked = 12;
   slot->lastLevelVisited = 13;
-  for (int i = 0; i < 6; ++i) {
-    auto r = std::make_shared<profile_zorv>();
-    r->num = finder_Name_Cost::STEDELA;
-    r->level = 40;
-    finder_Name_Cost::getNameAndCost(*r);
-    r->move1 = finder_Attacks::MIRZES;
-    r->numMoves = 1;
-    r->moveSelected = 1;
-    r->id = ++slot->latestID;
-    slot->zorvList.push_back(r);
-    slot->partyList[static_cast<size_t>(i)] = r;
-  }
+  level_bench::fill_Party(*slot, {finder_Name_Cost::STEDELA}, 40, finder_Attacks::MIRZES);
   auto level = std::dynamic_pointer_cast<screen_Level_13>(screen_factory::make("screen_Level_13", slot, root));
   root->send_Msg(Msg("change_Screen", std::shared_ptr<_obj>(level)));
   host.tick();
   tap_Named(host, level->currentPopup ? level->currentPopup->gfx.get() : nullptr, "butt_skip");
   host.run_until(200, [&] { return level->levelPlaying; });
   const int spots[] = {2, 3, 4, 1, 7, 6};
-  for (int i = 0; i < 6; ++i) {
-    auto* block = level->gfx_UI->find("block_" + std::to_string(i + 1));
-    auto where = level->get_Spot(spots[i]);
-    if (!block || !where) continue;
-    plat::Point from = centre(*block);
-    host.press(from.x, from.y);
-    host.tick();
-    if (!level->currentDrag) continue;
-    plat::Point held = level->currentDrag->local_to_stage({0, 0});
-    plat::Point spotAt = where->gfx->local_to_stage({0, 0});
-    plat::Point to{spotAt.x - (held.x - from.x), spotAt.y - (held.y - from.y)};
-    host.move(to.x, to.y);
-    host.tick();
-    host.release(to.x, to.y);
-    host.tick();
-  }
+  level_bench::place_Party(host, *level, spots);
   for (int frame = 0; frame < 30 * 400 && !level->levelEnded; ++frame) {
     const bool playing = level->currentWave && !level->currentPopup;
     const bool busiest = playing && level->currentWave->currentWave >= 40;

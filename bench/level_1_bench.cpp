@@ -17,6 +17,7 @@
 #include "data/profile.h"
 #include "data/profile_zorv.h"
 #include "host/headless.h"
+#include "level_run.h"
 #include "levels/register_levels.h"
 #include "levels/screen_Level_1.h"
 #include "moves/finder_Attacks.h"
@@ -33,10 +34,8 @@
 
 namespace {
 
-class back_Screen : public _obj {
- public:
-  using _obj::_obj;
-};
+using level_bench::back_Screen;
+using level_bench::centre;
 
 struct Run {
   double busiestSeconds = 0;
@@ -45,43 +44,13 @@ struct Run {
   bool won = false;
 };
 
-plat::Point centre(const plat::DisplayObject& o) {
-  plat::Rect r = o.stage_bounds();
-  return {r.x + r.w / 2, r.y + r.h / 2};
-}
-
 Run play_Level_1() {
   using clock = std::chrono::steady_clock;
   Run run;
   host::Headless host{host::HostOptions{}};
-  plat::set_sound(std::make_shared<plat::RecordingSound>());
-  plat::set_store(std::make_shared<plat::MemoryStore>());
-  plat::random().seed(19);
-  move_registry::clear();
-  moves::register_moves();
-  fx::register_carriers();
-  fx::register_status_carriers();
-  screen_factory::clear();
-  screen_factory::add("screen_Level_Select_Chapter_1", [](std::shared_ptr<_obj>, std::shared_ptr<_obj> parent) {
-    return std::shared_ptr<_obj>(make_obj<back_Screen>(parent));
-  });
-  levels::register_levels();
-  auto root = create_main([](const std::shared_ptr<_obj>& r) { return make_obj<back_Screen>(r); });
+  auto root = level_bench::set_Up_World(19, "screen_Level_Select_Chapter_1");
   auto slot = make_obj<profile>(root, 1);
-  slot->partyList.resize(6);
-  const int species[] = {finder_Name_Cost::DINORK, finder_Name_Cost::TIMPUV, finder_Name_Cost::KIRZEMO};
-  for (int i = 0; i < 6; ++i) {
-    auto r = std::make_shared<profile_zorv>();
-    r->num = species[i % 3];
-    r->level = 30;
-    finder_Name_Cost::getNameAndCost(*r);
-    r->move1 = finder_Attacks::TACKLE;
-    r->numMoves = 1;
-    r->moveSelected = 1;
-    r->id = ++slot->latestID;
-    slot->zorvList.push_back(r);
-    slot->partyList[static_cast<size_t>(i)] = r;
-  }
+  level_bench::fill_Party(*slot, {finder_Name_Cost::DINORK, finder_Name_Cost::TIMPUV, finder_Name_Cost::KIRZEMO}, 30, finder_Attacks::TACKLE);
   auto level = std::dynamic_pointer_cast<screen_Level_1>(screen_factory::make("screen_Level_1", slot, root));
   root->send_Msg(Msg("change_Screen", std::shared_ptr<_obj>(level)));
   if (auto* skip = level->currentPopup->gfx->find("butt_skip")) {
@@ -89,22 +58,8 @@ Run play_Level_1() {
     host.tap(at.x, at.y);
   }
   host.run_until(200, [&] { return level->levelPlaying; });
-  for (int i = 0; i < 6; ++i) {
-    auto* block = level->gfx_UI->find("block_" + std::to_string(i + 1));
-    auto where = level->get_Spot(i + 2);
-    if (!block || !where) continue;
-    plat::Point from = centre(*block);
-    host.press(from.x, from.y);
-    host.tick();
-    if (!level->currentDrag) continue;
-    plat::Point held = level->currentDrag->local_to_stage({0, 0});
-    plat::Point spotAt = where->gfx->local_to_stage({0, 0});
-    plat::Point to{spotAt.x - (held.x - from.x), spotAt.y - (held.y - from.y)};
-    host.move(to.x, to.y);
-    host.tick();
-    host.release(to.x, to.y);
-    host.tick();
-  }
+  const int spots[] = {2, 3, 4, 5, 6, 7};
+  level_bench::place_Party(host, *level, spots);
   for (int frame = 0; frame < 30 * 300 && !level->levelEnded; ++frame) {
     const bool busiest = level->currentWave && level->currentWave->currentWave == 5 && !level->currentPopup;
     auto t0 = clock::now();

@@ -21,6 +21,7 @@
 #include "effects/register_carriers.h"
 #include "effects/register_status_carriers.h"
 #include "host/headless.h"
+#include "level_run.h"
 #include "levels/level_scene.h"
 #include "levels/register_levels.h"
 #include "levels/screen_Level_9.h"
@@ -36,52 +37,21 @@
 
 namespace {
 
+using level_bench::back_Screen;
+using level_bench::centre;
+
 using clock_type = std::chrono::steady_clock;
-
-class back_Screen : public _obj {
- public:
-  using _obj::_obj;
-};
-
-plat::Point centre(const plat::DisplayObject& o) {
-  plat::Rect r = o.stage_bounds();
-  return {r.x + r.w / 2, r.y + r.h / 2};
-}
 
 // Level 9 from its intro to play, the party of six on spots 1 to 6.
 class siege {
  public:
   siege() {
-    plat::set_sound(std::make_shared<plat::RecordingSound>());
-    plat::set_store(std::make_shared<plat::MemoryStore>());
-    plat::random().seed(19);
-    move_registry::clear();
-    moves::register_moves();
-    fx::register_carriers();
-    fx::register_status_carriers();
-    screen_factory::clear();
-    screen_factory::add("screen_Level_Select_Chapter_2", [](std::shared_ptr<_obj>, std::shared_ptr<_obj> parent) {
-      return std::shared_ptr<_obj>(make_obj<back_Screen>(parent));
-    });
-    levels::register_levels();
-    root_ = create_main([](const std::shared_ptr<_obj>& r) { return make_obj<back_Screen>(r); });
+    root_ = level_bench::set_Up_World(19, "screen_Level_Select_Chapter_2");
     slot_ = make_obj<profile>(root_, 1);
-    slot_->partyList.resize(6);
     // A returning player, so the intro offers its skip.
     slot_->levelUnlocked = slot_->lastLevelVisited = 9;
     slot_->currentVersion = profile::OSTREL_VERSION;
-    for (int i = 0; i < 6; ++i) {
-      auto r = std::make_shared<profile_zorv>();
-      r->num = finder_Name_Cost::WENKAK;
-      r->level = 40;
-      finder_Name_Cost::getNameAndCost(*r);
-      r->move1 = finder_Attacks::FLAMETHROWER;
-      r->numMoves = 1;
-      r->moveSelected = 1;
-      r->id = ++slot_->latestID;
-      slot_->zorvList.push_back(r);
-      slot_->partyList[static_cast<size_t>(i)] = r;
-    }
+    level_bench::fill_Party(*slot_, {finder_Name_Cost::WENKAK}, 40, finder_Attacks::FLAMETHROWER);
     level = std::dynamic_pointer_cast<screen_Level_9>(screen_factory::make("screen_Level_9", slot_, root_));
     root_->send_Msg(Msg("change_Screen", std::shared_ptr<_obj>(level)));
     host.tick();
@@ -90,22 +60,8 @@ class siege {
       host.tap(at.x, at.y);
     }
     host.run_until(200, [&] { return level->levelPlaying; });
-    for (int i = 0; i < 6; ++i) {
-      auto* block = level->gfx_UI->find("block_" + std::to_string(i + 1));
-      auto where = level->get_Spot(i + 1);
-      if (!block || !where) continue;
-      plat::Point from = centre(*block);
-      host.press(from.x, from.y);
-      host.tick();
-      if (!level->currentDrag) continue;
-      plat::Point held = level->currentDrag->local_to_stage({0, 0});
-      plat::Point spotAt = where->gfx->local_to_stage({0, 0});
-      plat::Point to{spotAt.x - (held.x - from.x), spotAt.y - (held.y - from.y)};
-      host.move(to.x, to.y);
-      host.tick();
-      host.release(to.x, to.y);
-      host.tick();
-    }
+    const int spots[] = {1, 2, 3, 4, 5, 6};
+    level_bench::place_Party(host, *level, spots);
   }
   ~siege() {
     level.reset();
