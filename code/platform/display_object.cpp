@@ -115,16 +115,13 @@ DisplayObject* DisplayObject::root() {
 
 namespace {
 uint64_t next_stage_stamp = 0;
-// Moves on with every change of a transform or a parent link anywhere in any tree.
-uint64_t transform_epoch = 1;
 
 bool axis_aligned(const Matrix& m) { return m.b == 0 && m.c == 0; }
 }  // namespace
 
 void DisplayObject::changed(Mark m) {
   if (m == Mark::transform) {
-    ++tx_serial_;
-    ++transform_epoch;
+    mark_stage();
     // Its own bounds are in its own coordinates; its parent's hold it where it was.
     if (parent_) parent_->mark_bounds();
   } else {
@@ -132,34 +129,18 @@ void DisplayObject::changed(Mark m) {
   }
 }
 
-void DisplayObject::reparented(DisplayObject& child) {
-  ++child.tx_serial_;
-  ++transform_epoch;
-}
+void DisplayObject::reparented(DisplayObject& child) { child.mark_stage(); }
 
-const Matrix& DisplayObject::cached_stage_matrix(uint64_t& stamp) const {
-  StageCache& c = cache_;
-  if (c.epoch == transform_epoch) [[likely]] {
-    stamp = c.stamp;
-    return c.stage;
-  }
-  uint64_t above = 0;
-  const Matrix* outer = nullptr;
-  if (parent_) outer = &parent_->cached_stage_matrix(above);
-  if (c.stamp == 0 || c.serial != tx_serial_ || c.parent_stamp != above) [[unlikely]]
-    restage(outer, above);
-  c.epoch = transform_epoch;
-  stamp = c.stamp;
-  return c.stage;
-}
-
-void DisplayObject::restage(const Matrix* outer, uint64_t above) const {
-  StageCache& c = cache_;
+void DisplayObject::restage() const {
   Matrix local = local_matrix();
-  c.stage = outer ? *outer * local : local;
-  c.serial = tx_serial_;
-  c.parent_stamp = above;
-  c.stamp = ++next_stage_stamp;
+  if (parent_) {
+    uint64_t above = 0;
+    stage_ = parent_->cached_stage_matrix(above) * local;
+  } else {
+    stage_ = local;
+  }
+  stage_stamp_ = ++next_stage_stamp;
+  stage_dirty_ = false;
 }
 
 Matrix DisplayObject::stage_matrix() const {

@@ -156,22 +156,30 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // clears the marks below (the parent now stands on them) and forgets their own bounds.
   void subtree_bounds_taken(const Matrix& to_space, Rect& acc) const;
   const Rect& cached_local_bounds() const;
-  // The stage matrix as last computed. It holds while no transform anywhere changed since
-  // (the epoch), and otherwise while the object's own transform (its serial) and its
-  // parent's stage matrix (the parent's stamp) are the ones it came from.
-  struct StageCache {
-    uint64_t epoch = 0;
-    uint64_t stamp = 0;  // 0: never computed; unique to each computation
-    uint64_t parent_stamp = 0;
-    uint64_t serial = 0;
-    Matrix stage;
-  };
-  const Matrix& cached_stage_matrix(uint64_t& stamp) const;
+  // The stage matrix as last computed, trusted while the object is not marked. A change of
+  // an object's transform or parent link marks it and everything below it; a marked object
+  // has only marked descendants, so the mark goes down only until it meets a marked one,
+  // and a clean one has only clean ancestors, so reading it walks nothing.
+  const Matrix& cached_stage_matrix(uint64_t& stamp) const {
+    if (!stage_dirty_) [[likely]] {
+      stamp = stage_stamp_;
+      return stage_;
+    }
+    restage();
+    stamp = stage_stamp_;
+    return stage_;
+  }
   // Out of line: the check above is the common case and stays small.
-  [[gnu::noinline]] void restage(const Matrix* outer, uint64_t above) const;
-  mutable StageCache cache_;
-  // Counts changes of the transform and of the parent link.
-  uint64_t tx_serial_ = 1;
+  [[gnu::noinline]] void restage() const;
+  void mark_stage() {
+    if (stage_dirty_) return;
+    stage_dirty_ = true;
+    for (const auto& c : children_) c->mark_stage();
+  }
+  mutable bool stage_dirty_ = true;
+  // Unique to each computation of the stage matrix.
+  mutable uint64_t stage_stamp_ = 0;
+  mutable Matrix stage_;
   // Set by a mark: something at or below this object changed since its local bounds were
   // taken. A clean object has only clean descendants, so a mark climbs only until it meets
   // a marked ancestor.

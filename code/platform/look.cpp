@@ -54,7 +54,7 @@ bool Shape::hit(Point p) const {
   return false;
 }
 
-Rect Look::bounds() const {
+Rect Look::compute_bounds() const {
   Rect r;
   for (const auto& s : shapes) r = r.united(s.bounds());
   return r;

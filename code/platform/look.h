@@ -35,9 +35,22 @@ struct Caption {
 struct Look {
   std::vector<Shape> shapes;
   Caption caption;
-  Rect bounds() const;
+  // Taken once: a look is not changed after its first use (the pack's looks are shared
+  // by every clip of their definition and stepped through every frame).
+  const Rect& bounds() const {
+    if (!bounds_known_) [[unlikely]] {
+      bounds_ = compute_bounds();
+      bounds_known_ = true;
+    }
+    return bounds_;
+  }
   bool hit(Point local) const;
   bool empty() const { return shapes.empty() && caption.text.empty(); }
+
+ private:
+  Rect compute_bounds() const;
+  mutable Rect bounds_;
+  mutable bool bounds_known_ = false;
 };
 
 }  // namespace plat
