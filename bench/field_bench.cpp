@@ -1,8 +1,9 @@
 // The busiest field frame: enemies walking the default map, six towers attacking them and
 // 200 long-lived effects, at 15, 60 and 240 enemies. The time is the level's frame logic
 // alone, taken by the clock around it: pausing the benchmark's own timer costs about a
-// microsecond a frame of its own. The timelines advance outside the timing; "allocs" counts
-// heap allocations per frame, "walk_only" runs the same field with the towers' moves taken away.
+// microsecond a frame of its own. The timelines advance outside the timing and are timed on
+// their own ("timelines_us"); "allocs" counts heap allocations per frame, "walk_only" runs
+// the same field with the towers' moves taken away.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -121,10 +122,13 @@ void run_Field(benchmark::State& state, bool attacking) {
   Field field(static_cast<int>(state.range(0)), attacking);
 
   long frames = 0, allocs = 0;
+  double timelines = 0;
   g_attacks = 0;
   for (auto _ : state) {
+    const auto advance = std::chrono::steady_clock::now();
     plat::begin_timeline_pass();
     plat::advance_timelines(plat::stage().root());
+    timelines += std::chrono::duration<double>(std::chrono::steady_clock::now() - advance).count();
     plat::release_deferred();
     long before = g_allocs.load(std::memory_order_relaxed);
     auto start = std::chrono::steady_clock::now();
@@ -138,6 +142,7 @@ void run_Field(benchmark::State& state, bool attacking) {
   }
   if (field.level->levelEnded) state.SkipWithError("the level ended during the run; the figures measure nothing");
   state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(frames));
+  state.counters["timelines_us"] = timelines / static_cast<double>(frames) * 1e6;
   state.counters["attacks"] = benchmark::Counter(static_cast<double>(g_attacks) / static_cast<double>(frames));
   size_t effects = 0;
   for (auto& z : field.level->enemyList) effects += z->effect_List.size();

@@ -235,21 +235,39 @@ void Clip::sync_children() {
 
 namespace {
 
-void advance_tree(DisplayObject& node, uint64_t pass, std::vector<DisplayPtr>& scratch) {
+// Visits by plain address: holding every object of the tree for the walk would cost two
+// atomic counts per object a tick. An action may add, remove or end objects while we walk;
+// the tree's change count tells when that happened, and only then is an entry checked
+// against the objects that ended.
+struct WalkEntry {
+  DisplayObject* object;
+  uint64_t walk_id;
+};
+
+void advance_tree(DisplayObject& node, uint64_t pass, std::vector<WalkEntry>& scratch) {
   if (node.frozen) return;
   DisplayObject* parent = node.parent();
+  const uint64_t id = node.walk_id();
+  const uint64_t before = tree_changes();
   node.advance(pass);
+  if (tree_changes() != before && ended_during_walk(&node, id)) return;
   // Its own action took it off its parent or froze it: its children stay as they are.
   if (node.parent() != parent || node.frozen) return;
   if (node.num_children() == 0) return;
-  // Walk a snapshot: actions may add or remove children while we walk. The snapshot holds
-  // them; deeper walks only add to it behind this one's part and take their own part off.
+  // Walk a snapshot: actions may add or remove children while we walk. Deeper walks only
+  // add to it behind this one's part and take their own part off.
   size_t base = scratch.size();
-  scratch.insert(scratch.end(), node.children().begin(), node.children().end());
+  for (const auto& c : node.children()) scratch.push_back({c.get(), c->walk_id()});
   size_t end = scratch.size();
+  const uint64_t taken = tree_changes();
   for (size_t i = base; i < end; ++i) {
-    DisplayObject* c = scratch[i].get();
-    if (c->parent() == &node) advance_tree(*c, pass, scratch);
+    const WalkEntry c = scratch[i];
+    if (tree_changes() != taken) {
+      // The node's children went with it.
+      if (ended_during_walk(&node, id)) break;
+      if (ended_during_walk(c.object, c.walk_id)) continue;
+    }
+    if (c.object->parent() == &node) advance_tree(*c.object, pass, scratch);
   }
   scratch.resize(base);
 }
@@ -259,8 +277,12 @@ void advance_tree(DisplayObject& node, uint64_t pass, std::vector<DisplayPtr>& s
 void advance_timelines(DisplayObject& root) {
   begin_timeline_pass();
   g_pass_open = false;
-  static std::vector<DisplayPtr> scratch;
+  static std::vector<WalkEntry> scratch;
   auto keep = root.weak_from_this().lock();
+  open_tree_walk();
+  struct Close {
+    ~Close() { close_tree_walk(); }
+  } close;
   advance_tree(root, g_pass, scratch);
 }
 

@@ -15,9 +15,37 @@ uint32_t ColorTransform::apply_rgb(uint32_t rgb) const {
   return ch(r * r_mul + r_off) << 16 | ch(g * g_mul + g_off) << 8 | ch(b * b_mul + b_off);
 }
 
-DisplayObject::DisplayObject() = default;
+namespace {
+uint64_t g_tree_changes = 0;
+uint64_t g_next_walk_id = 0;
+int g_walks_open = 0;
+struct Ended {
+  const DisplayObject* object;
+  uint64_t walk_id;
+};
+std::vector<Ended> g_ended;
+}  // namespace
+
+uint64_t tree_changes() { return g_tree_changes; }
+
+void open_tree_walk() {
+  if (g_walks_open++ == 0) g_ended.clear();
+}
+
+void close_tree_walk() {
+  if (g_walks_open > 0 && --g_walks_open == 0) g_ended.clear();
+}
+
+bool ended_during_walk(const DisplayObject* object, uint64_t walk_id) {
+  return std::any_of(g_ended.begin(), g_ended.end(),
+                     [&](const Ended& e) { return e.object == object && e.walk_id == walk_id; });
+}
+
+DisplayObject::DisplayObject() : walk_id_(++g_next_walk_id) {}
 
 DisplayObject::~DisplayObject() {
+  ++g_tree_changes;
+  if (g_walks_open > 0) g_ended.push_back({this, walk_id_});
   for (auto& c : children_) {
     c->parent_ = nullptr;
     reparented(*c);
@@ -42,6 +70,7 @@ void DisplayObject::add_child_at(DisplayPtr child, size_t index) {
   child->parent_ = this;
   reparented(*child);
   mark_bounds();
+  ++g_tree_changes;
   children_.insert(children_.begin() + static_cast<long>(index), std::move(child));
 }
 
@@ -52,6 +81,7 @@ bool DisplayObject::remove_child(const DisplayObject* child) {
   keep->parent_ = nullptr;
   reparented(*keep);
   mark_bounds();
+  ++g_tree_changes;
   children_.erase(it);
   return true;
 }
@@ -64,6 +94,7 @@ void DisplayObject::remove_all_children() {
   auto old = std::move(children_);
   children_.clear();
   mark_bounds();
+  ++g_tree_changes;
   for (auto& c : old) {
     c->parent_ = nullptr;
     reparented(*c);
@@ -83,6 +114,7 @@ void DisplayObject::set_child_index(const DisplayObject* child, size_t index) {
   children_.erase(children_.begin() + at);
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<long>(index), std::move(keep));
+  ++g_tree_changes;
   // The union of the children's bounds is taken in z order.
   mark_bounds();
 }
@@ -170,14 +202,19 @@ void DisplayObject::subtree_bounds_taken(const Matrix& to_space, Rect& acc) cons
   for (const auto& c : children_) c->subtree_bounds_taken(to_space * c->local_matrix(), acc);
 }
 
-const Rect& DisplayObject::cached_local_bounds() const {
-  if (!bounds_dirty_ && bounds_known_) [[likely]]
-    return local_;
-  Rect r = Rect{}.united(Matrix{}.map(own_bounds()));
+const Rect& DisplayObject::retake_local_bounds() const {
+  Rect r = Matrix{}.map(own_bounds());
   for (const auto& c : children_) {
-    Matrix m = c->local_matrix();
-    if (axis_aligned(m)) r = r.united(m.map(c->cached_local_bounds()));
-    else c->subtree_bounds_taken(m, r);
+    const DisplayObject& child = *c;
+    if (child.rotation.get() == 0) {
+      // The child's local matrix without its trigonometry: a scale and a shift.
+      const Matrix m{child.scale_x.get(), 0, 0, child.scale_y.get(), child.x.get(), child.y.get()};
+      r = r.united(m.map(child.cached_local_bounds()));
+    } else {
+      Matrix m = child.local_matrix();
+      if (axis_aligned(m)) r = r.united(m.map(child.cached_local_bounds()));
+      else child.subtree_bounds_taken(m, r);
+    }
   }
   bounds_dirty_ = false;
   bounds_known_ = true;
@@ -196,7 +233,7 @@ Rect DisplayObject::bounds_in(const DisplayObject* space) const {
   return r;
 }
 
-Rect DisplayObject::stage_bounds() const {
+Rect DisplayObject::restage_bounds() const {
   uint64_t stamp = 0;
   const Matrix& to = cached_stage_matrix(stamp);
   const Rect& local = cached_local_bounds();

@@ -120,7 +120,13 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   Rect local_bounds() const;
   // The same in stage coordinates: the local bounds mapped by the stage matrix, or, for an
   // object turned or skewed on the stage, every shape below it mapped on its own.
-  Rect stage_bounds() const;
+  Rect stage_bounds() const {
+    // Nothing under it and nothing above it changed since the last answer.
+    if (!stage_dirty_ && !bounds_dirty_ && bounds_known_ && stage_bounds_stamp_ == stage_stamp_ &&
+        stage_bounds_version_ == local_version_) [[likely]]
+      return stage_bounds_;
+    return restage_bounds();
+  }
   // Bounds of the subtree in the coordinates of `space` (nullptr: the stage).
   Rect bounds_in(const DisplayObject* space) const;
   double width() const { return stage_bounds_in_parent().w; }
@@ -130,6 +136,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool hit_test_object(const DisplayObject& other) const;
   // The deepest visible, enabled object under a stage point, or none.
   DisplayObject* pick(Point stage_point);
+
+  // Unique to this object among all made in this run.
+  uint64_t walk_id() const { return walk_id_; }
 
   // One step of the timeline, for an object that has one (a clip); advance_timelines calls it.
   virtual void advance(uint64_t pass) {}
@@ -149,13 +158,19 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // The child's parent link changed: its stage matrix no longer holds.
   static void reparented(DisplayObject& child);
   Rect stage_bounds_in_parent() const;
+  [[gnu::noinline]] Rect restage_bounds() const;
   bool own_hit_at(Point stage_point) const;
   DisplayObject* pick_inner(Point p, bool& touched);
   void subtree_bounds(const Matrix& to_space, Rect& acc) const;
   // The same walk, for a turned child inside a parent whose bounds are being taken: it
   // clears the marks below (the parent now stands on them) and forgets their own bounds.
   void subtree_bounds_taken(const Matrix& to_space, Rect& acc) const;
-  const Rect& cached_local_bounds() const;
+  const Rect& cached_local_bounds() const {
+    if (!bounds_dirty_ && bounds_known_) [[likely]]
+      return local_;
+    return retake_local_bounds();
+  }
+  [[gnu::noinline]] const Rect& retake_local_bounds() const;
   // The stage matrix as last computed, trusted while the object is not marked. A change of
   // an object's transform or parent link marks it and everything below it; a marked object
   // has only marked descendants, so the mark goes down only until it meets a marked one,
@@ -192,7 +207,18 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   mutable Rect stage_bounds_;
   DisplayObject* parent_ = nullptr;
   std::vector<DisplayPtr> children_;
+  uint64_t walk_id_;
 };
+
+// A walk over the tree that visits objects by plain address (the timeline pass) cannot hold
+// them all; it asks these instead. Every change of a children list and every object's end
+// moves the count on; while a walk is open, objects that end are listed until it closes.
+// An address alone does not tell an object from a later one built where it was; its
+// walk id does.
+uint64_t tree_changes();
+void open_tree_walk();
+void close_tree_walk();
+bool ended_during_walk(const DisplayObject* object, uint64_t walk_id);
 
 template <Mark M>
 Coord<M>& Coord<M>::set(double v) {

@@ -214,6 +214,68 @@ TEST_F(ClipTest, ChildrenOfAClipThatLeavesOrFreezesInItsOwnActionDoNotStep) {
   }
 }
 
+// The pass visits objects by address; an action that ends others on its turn must leave
+// the walk sound: the ended ones are passed over, the rest step once. The holder and the
+// middle child are allocated on their own, so that a look at either after its end is a
+// read of freed memory the sanitizers report.
+TEST_F(ClipTest, ActionThatEndsOthersDuringThePassLeavesTheWalkSound) {
+  struct Probe : plat::DisplayObject {
+    explicit Probe(bool& ended) : ended_(ended) {}
+    ~Probe() override { ended_ = true; }
+    bool& ended_;
+  };
+  enum class Act { end_later_sibling, end_whole_holder, rebuild_in_place };
+  struct Case { const char* what; Act act; };
+  const Case cases[] = {{"a later sibling ends", Act::end_later_sibling},
+                        {"the holder ends with all its children", Act::end_whole_holder},
+                        {"a new object takes an ended sibling's place", Act::rebuild_in_place}};
+  for (const auto& k : cases) {
+    bool holder_ended = false, b_ended = false;
+    std::shared_ptr<plat::DisplayObject> holder(new Probe(holder_ended));
+    auto a = plat::assets().make_clip("timeline");
+    std::shared_ptr<plat::DisplayObject> b(new Probe(b_ended));
+    auto c = plat::assets().make_clip("timeline");
+    holder->add_child(a);
+    holder->add_child(b);
+    holder->add_child(c);
+    host_.stage().root().add_child(holder);
+    std::weak_ptr<plat::DisplayObject> watch_c = c;
+    std::weak_ptr<plat::Clip> rebuilt;
+    a->set_frame_action(2, [&, h = holder.get()] {
+      switch (k.act) {
+        case Act::end_later_sibling: h->remove_child(h->child_at(1)); break;
+        case Act::end_whole_holder: h->remove_from_parent(); break;
+        case Act::rebuild_in_place: {
+          h->remove_child(h->child_at(1));
+          auto fresh = plat::assets().make_clip("timeline");
+          rebuilt = fresh;
+          h->add_child_at(fresh, 1);
+          break;
+        }
+      }
+    });
+    const auto keep_c = k.act == Act::end_whole_holder ? nullptr : c;
+    plat::DisplayObject* const h = holder.get();
+    holder.reset();
+    a.reset();
+    b.reset();
+    c.reset();
+    host_.tick();
+    EXPECT_TRUE(b_ended) << k.what;
+    if (k.act == Act::end_whole_holder) {
+      EXPECT_TRUE(holder_ended) << k.what;
+      EXPECT_TRUE(watch_c.expired()) << k.what;
+      continue;
+    }
+    EXPECT_EQ(keep_c->current_frame(), 2) << k.what;
+    if (auto fresh = rebuilt.lock()) {
+      // Made during the pass: it shows its first frame through this tick.
+      EXPECT_EQ(fresh->current_frame(), 1) << k.what;
+    }
+    h->remove_from_parent();
+  }
+}
+
 TEST_F(ClipTest, FrozenSubtreeStandsStill) {
   auto outer = std::make_shared<plat::DisplayObject>();
   auto inner = plat::assets().make_clip("timeline");

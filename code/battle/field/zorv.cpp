@@ -25,6 +25,7 @@ zorv::~zorv() = default;
 void zorv::set_Up() {
   auto host = std::dynamic_pointer_cast<field_Host>(parent_Obj());
   field_ = host;
+  fieldNow_ = host.get();
   if (host) level_ = host->field_Level();
   // The answer is kept: its text lives in it.
   const Answer edition = send_Msg("sponsor");

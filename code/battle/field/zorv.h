@@ -143,6 +143,13 @@ class zorv : public _obj {
   void remove_Effect(const effects* effect);
   // The first effect of that kind or of a kind derived from it; none without a match.
   std::shared_ptr<effects> check_Effects(effect_Kind kind) const;
+  // Whether check_Effects finds one, without taking a share of it.
+  bool has_Effect(effect_Kind kind) const {
+    if (!kind) return false;
+    for (const auto& e : effect_List)
+      if (kind.is(*e)) return true;
+    return false;
+  }
   template <class T>
   std::shared_ptr<T> check_Effects() const {
     return std::static_pointer_cast<T>(check_Effects(kind_of<T>()));
@@ -191,4 +198,8 @@ class zorv : public _obj {
   std::vector<walk_Point> points_;
   std::weak_ptr<screen_Level> level_;
   std::weak_ptr<field_Host> field_;
+  // The same host for the frame's own steps, which its own list calls: it is alive while
+  // the weak link holds, and reading that takes no count.
+  field_Host* field_Now() const { return field_.expired() ? nullptr : fieldNow_; }
+  field_Host* fieldNow_ = nullptr;
 };

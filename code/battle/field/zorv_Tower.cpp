@@ -61,7 +61,7 @@ void zorv_Tower::checkEnemy(const std::vector<std::shared_ptr<zorv>>& enemies) {
 
   std::shared_ptr<zorv> last, me;
   for (const auto& c : candidates) {
-    if (kind && c->check_Effects(kind)) continue;
+    if (c->has_Effect(kind)) continue;
     // The move may have replaced itself during the last do_Attack.
     std::shared_ptr<attack> now = myAttack;
     if (!now) break;
@@ -118,7 +118,7 @@ using List = std::vector<std::shared_ptr<zorv>>;
 // so they end up first in the reverse of their order.
 void to_Front(List& list, effect_Kind kind) {
   for (size_t i = 0; i < list.size(); ++i) {
-    if (!list[i]->check_Effects(kind)) continue;
+    if (!list[i]->has_Effect(kind)) continue;
     std::rotate(list.begin(), list.begin() + static_cast<long>(i), list.begin() + static_cast<long>(i) + 1);
   }
 }
@@ -126,7 +126,7 @@ void to_Front(List& list, effect_Kind kind) {
 // Visited from back to front, each carrier is moved to the end.
 void to_Back(List& list, effect_Kind kind) {
   for (size_t i = list.size(); i-- > 0;) {
-    if (!list[i]->check_Effects(kind)) continue;
+    if (!list[i]->has_Effect(kind)) continue;
     std::rotate(list.begin() + static_cast<long>(i), list.begin() + static_cast<long>(i) + 1, list.end());
   }
 }
@@ -135,7 +135,7 @@ void to_Back(List& list, effect_Kind kind) {
 
 void zorv_Tower::filter(std::vector<std::shared_ptr<zorv>>& candidates) {
   if (!myAttack || myAttack->myName != "Feint")
-    std::erase_if(candidates, [](const std::shared_ptr<zorv>& c) { return c->check_Effects<effects_protect>() != nullptr; });
+    std::erase_if(candidates, [](const std::shared_ptr<zorv>& c) { return c->has_Effect(kind_of<effects_protect>()); });
   to_Front(candidates, kind_of<effects_Lower_Evasiveness>());
   to_Back(candidates, kind_of<effects_Increase_Evasiveness>());
   to_Front(candidates, kind_of<effects_serzak>());

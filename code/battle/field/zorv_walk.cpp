@@ -247,7 +247,7 @@ bool zorv::run() {
     x += xSpeed;
     y += ySpeed;
   }
-  if (auto host = field()) check_Candy(host->field_Candies());
+  if (field_Host* host = field_Now()) check_Candy(host->field_Candies());
   if (on_Path() && check_If_Hit_Target()) {
     get_Next_Location();
     if (offField) return true;
