@@ -86,7 +86,7 @@ plat::Point homing::read(const zorv& host) {
 }
 
 std::shared_ptr<effects> generic_Hit(const std::shared_ptr<zorv>& victim) {
-  return make_effect<effects_simple_ani>(victim, plat::assets().make_clip("gfx_hit"));
+  return make_effect<effects_simple_ani>(victim, effect_Clip(*victim, "gfx_hit"));
 }
 
 void hit_Call(const effects& by, const std::shared_ptr<zorv>& victim, int amount, bool playSound) {

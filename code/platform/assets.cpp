@@ -830,9 +830,13 @@ ClipPtr Assets::make_clip(std::string_view name) {
 }
 
 std::optional<SoundInfo> Assets::sound_info(std::string_view name) const {
+  if (const SoundInfo* info = find_sound(name)) return *info;
+  return std::nullopt;
+}
+
+const SoundInfo* Assets::find_sound(std::string_view name) const {
   auto it = sounds_.find(name);
-  if (it == sounds_.end()) return std::nullopt;
-  return it->second;
+  return it == sounds_.end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> Assets::clip_names() const {

@@ -44,6 +44,8 @@ class Assets {
   std::shared_ptr<const ClipDef> def(std::string_view name) const;
   ClipPtr make_clip(std::string_view name);
   std::optional<SoundInfo> sound_info(std::string_view name) const;
+  // The same without a copy, for every play of a sound; good until the pack changes.
+  const SoundInfo* find_sound(std::string_view name) const;
   bool has_sound(std::string_view name) const { return sounds_.count(std::string(name)) > 0; }
   std::vector<std::string> clip_names() const;
   std::vector<std::string> sound_names() const;

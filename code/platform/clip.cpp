@@ -49,6 +49,10 @@ Clip::Clip(std::shared_ptr<const ClipDef> def) : def_(def ? std::move(def) : emp
   name = def_->name;
   timeline_children_.resize(def_->children.size());
   sync_children();
+  start_first_frame();
+}
+
+void Clip::start_first_frame() {
   // The first frame's authored action holds from the start, as if the playhead had arrived.
   if (auto it = def_->actions.find(1); it != def_->actions.end()) {
     const FrameAction& a = it->second;
@@ -107,24 +111,26 @@ void Clip::prev_frame() {
   if (frame_ > 1) enter(frame_ - 1, 0);
 }
 
-bool Clip::go(int frame, bool play, std::string_view what) {
-  if (frame < 1 || frame > total_frames()) {
-    log("clip '" + def_->name + "': no " + std::string(what));
-    return false;
-  }
+bool Clip::go(int frame, bool play) {
+  if (frame < 1 || frame > total_frames()) return false;
   playing_ = play;
   stamp_ = g_pass;
   if (frame != frame_) enter(frame, 0);
   return true;
 }
 
-void Clip::goto_and_play(int frame) { go(frame, true, "frame " + std::to_string(frame)); }
-void Clip::goto_and_stop(int frame) { go(frame, false, "frame " + std::to_string(frame)); }
+// The log text is built only for a miss: these run for every walking creature's turn.
+void Clip::goto_and_play(int frame) {
+  if (!go(frame, true)) log("clip '" + def_->name + "': no frame " + std::to_string(frame));
+}
+void Clip::goto_and_stop(int frame) {
+  if (!go(frame, false)) log("clip '" + def_->name + "': no frame " + std::to_string(frame));
+}
 void Clip::goto_and_play(std::string_view label) {
-  go(frame_of_label(label), true, "label '" + std::string(label) + "'");
+  if (!go(frame_of_label(label), true)) log("clip '" + def_->name + "': no label '" + std::string(label) + "'");
 }
 void Clip::goto_and_stop(std::string_view label) {
-  go(frame_of_label(label), false, "label '" + std::string(label) + "'");
+  if (!go(frame_of_label(label), false)) log("clip '" + def_->name + "': no label '" + std::string(label) + "'");
 }
 
 void Clip::set_frame_action(int frame, std::function<void()> action) {
@@ -134,7 +140,7 @@ void Clip::set_frame_action(int frame, std::function<void()> action) {
     code_actions_.erase(frame);
 }
 
-void Clip::enter(int frame, int depth) {
+void Clip::show_frame(int frame) {
   frame_ = frame;
   stamp_ = g_pass;
   // Frames of one look range share their bounds; a new range marks them.
@@ -147,6 +153,10 @@ void Clip::enter(int frame, int depth) {
       mark_bounds();
   }
   sync_children();
+}
+
+void Clip::enter(int frame, int depth) {
+  show_frame(frame);
   auto authored = def_->actions.find(frame);
   auto coded = code_actions_.find(frame);
   if (authored == def_->actions.end() && coded == code_actions_.end()) return;
@@ -182,6 +192,95 @@ void Clip::advance(uint64_t pass) {
   enter(frame_ >= total ? 1 : frame_ + 1, 0);
 }
 
+namespace {
+
+// Every property a display object starts with.
+void reset_display(DisplayObject& o) {
+  o.x = 0;
+  o.y = 0;
+  o.scale_x = 1;
+  o.scale_y = 1;
+  o.rotation = 0;
+  o.alpha = 1;
+  o.visible = true;
+  o.mouse_enabled = true;
+  o.mouse_children = true;
+  o.reset_color();
+  o.frozen = false;
+}
+
+void place_child(DisplayObject& obj, const ChildDef& cd) {
+  obj.name = cd.name;
+  obj.x = cd.x;
+  obj.y = cd.y;
+  obj.scale_x = cd.scale_x;
+  obj.scale_y = cd.scale_y;
+  obj.rotation = cd.rotation;
+  obj.alpha = cd.alpha;
+  obj.visible = cd.visible;
+}
+
+void reset_text(TextField& t, const TextDef& d) {
+  t.text = d.text;
+  t.size = d.size;
+  t.text_color = d.color;
+  t.box_width = d.width;
+  t.box_height = d.height;
+  t.align = d.align;
+  t.input = d.input;
+  t.password = d.password;
+  t.max_chars = d.max_chars;
+}
+
+bool held_only_by_parents(const DisplayObject& o) {
+  for (const auto& c : o.children())
+    if (c.use_count() != 1 || !held_only_by_parents(*c)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool Clip::children_unshared() const { return held_only_by_parents(*this); }
+
+int Clip::timeline_index(const DisplayObject* child) const {
+  for (size_t i = 0; i < timeline_children_.size(); ++i)
+    if (timeline_children_[i].object == child && timeline_children_[i].here(this)) return static_cast<int>(i);
+  return -1;
+}
+
+void Clip::reset_fresh() {
+  code_actions_.clear();
+  // What the game added goes; the authored children go back to their authored order and state.
+  for (size_t i = num_children(); i-- > 0;) {
+    DisplayObject* c = child_at(i);
+    if (timeline_index(c) < 0) remove_child(c);
+  }
+  const auto& defs = def_->children;
+  size_t at = 0;
+  for (size_t i = 0; i < defs.size(); ++i) {
+    TimelineChild& tc = timeline_children_[i];
+    if (!tc.here(this)) continue;
+    DisplayObject* obj = tc.object;
+    if (index_of(obj) != static_cast<int>(at)) set_child_index(obj, at);
+    ++at;
+    const ChildDef& cd = defs[i];
+    auto* clip = dynamic_cast<Clip*>(obj);
+    if (clip) {
+      clip->reset_fresh();
+    } else {
+      obj->remove_all_children();
+      reset_display(*obj);
+    }
+    if (auto* text = dynamic_cast<TextField*>(obj); text && cd.text) reset_text(*text, *cd.text);
+    place_child(*obj, cd);
+  }
+  reset_display(*this);
+  name = def_->name;
+  playing_ = true;
+  show_frame(1);
+  start_first_frame();
+}
+
 DisplayPtr Clip::make_child(const ChildDef& cd) {
   DisplayPtr obj;
   if (cd.text) {
@@ -193,14 +292,7 @@ DisplayPtr Clip::make_child(const ChildDef& cd) {
   } else {
     obj = std::make_shared<DisplayObject>();
   }
-  obj->name = cd.name;
-  obj->x = cd.x;
-  obj->y = cd.y;
-  obj->scale_x = cd.scale_x;
-  obj->scale_y = cd.scale_y;
-  obj->rotation = cd.rotation;
-  obj->alpha = cd.alpha;
-  obj->visible = cd.visible;
+  place_child(*obj, cd);
   return obj;
 }
 

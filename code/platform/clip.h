@@ -23,6 +23,7 @@ class Clip : public DisplayObject {
   ~Clip() override;
 
   const std::string& asset_name() const;
+  const std::shared_ptr<const ClipDef>& definition() const { return def_; }
   int current_frame() const { return frame_; }
   int total_frames() const;
   // The label of the current frame, or of the nearest labelled frame before it; "" when none.
@@ -49,6 +50,14 @@ class Clip : public DisplayObject {
   // setting it again replaces it, so the same action never runs twice; nullptr clears it.
   void set_frame_action(int frame, std::function<void()> action);
 
+  // For a pool of clips. True when no object below the clip is held by anyone but its
+  // parent, so that reset_fresh changes nothing another owner still looks at.
+  bool children_unshared() const;
+  // Back to the state make_clip hands out: the first frame with its authored action, no code
+  // actions, only the authored children (in their order, each as authored), and every
+  // property as a new clip has it. For a clip that is off the display tree.
+  void reset_fresh();
+
   const Look* look() const override {
     if (look_frame_ != frame_) refresh_look();
     return look_;
@@ -67,8 +76,12 @@ class Clip : public DisplayObject {
 
  private:
   void refresh_look() const;
-  bool go(int frame, bool play, std::string_view what);
+  bool go(int frame, bool play);
   void enter(int frame, int depth);
+  // The frame, its look and its children, without its actions.
+  void show_frame(int frame);
+  void start_first_frame();
+  int timeline_index(const DisplayObject* child) const;
   void sync_children();
   DisplayPtr make_child(const ChildDef& cd);
 

@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/recycled.h"
 #include "platform/service_slot.h"
 
 namespace plat {
@@ -126,7 +127,7 @@ class RecordedSound final : public Sound {
       return nullptr;
     }
     int id = s->next_channel++;
-    auto ch = std::make_shared<RecordedChannel>(s, name_, id, start_ms, loops, length_, volume);
+    auto ch = make_recycled<RecordedChannel>(s, name_, id, start_ms, loops, length_, volume);
     call.channel = id;
     s->calls.push_back(std::move(call));
     s->channels.push_back(ch);
@@ -142,7 +143,7 @@ class RecordedSound final : public Sound {
 
 }  // namespace
 
-RecordingSound::RecordingSound() : RecordingSound([](std::string_view name) { return assets().sound_info(name); }) {}
+RecordingSound::RecordingSound() : state_(std::make_shared<State>()), from_pack_(true) {}
 
 RecordingSound::RecordingSound(Lookup lookup) : state_(std::make_shared<State>()), lookup_(std::move(lookup)) {}
 
@@ -154,6 +155,8 @@ std::shared_ptr<Sound> RecordingSound::create(std::string_view name) {
   if (state_->missing.count(name) == 0) {
     if (auto it = state_->lengths.find(name); it != state_->lengths.end()) {
       length = it->second;
+    } else if (from_pack_) {
+      if (const SoundInfo* info = assets().find_sound(name)) length = info->length_ms;
     } else if (lookup_) {
       if (auto info = lookup_(name)) length = info->length_ms;
     }
@@ -164,7 +167,7 @@ std::shared_ptr<Sound> RecordingSound::create(std::string_view name) {
     log("sound: no sound asset '" + std::string(name) + "'");
     return nullptr;
   }
-  return std::make_shared<RecordedSound>(state_, std::string(name), *length);
+  return make_recycled<RecordedSound>(state_, std::string(name), *length);
 }
 
 void RecordingSound::stop_all() {

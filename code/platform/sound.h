@@ -109,6 +109,8 @@ class RecordingSound final : public SoundSystem {
  private:
   std::shared_ptr<State> state_;
   Lookup lookup_;
+  // The asset pack, read in place: a play then copies nothing.
+  bool from_pack_ = false;
 };
 
 // The installed sound system (a RecordingSound on the asset pack until a host installs another).

@@ -7,6 +7,7 @@
 #include "battle/field/spot.h"
 #include "data/stored_login.h"
 #include "level_fixture.h"
+#include "platform/clip_pool.h"
 #include "platform/text_field.h"
 
 namespace level_test {
@@ -386,6 +387,31 @@ TEST_F(LevelTest, LeavingWhileAnEffectAndAWebRequestAreLiveLeavesNoCallbackOnThe
   http_->answer(http_->sent()[0].id, {{"Result", "Success"}});
   host_.ticks(200);
   EXPECT_EQ(current_Name(), "elsewhere");
+}
+
+TEST_F(LevelTest, HitClipsServeLaterHitsAndTheLevelsEndLetsGoOfThem) {
+  auto l = playing_Level();
+  auto tower = place(1);
+  plat::ClipPool* pool = l->field_Clip_Pool();
+  ASSERT_NE(pool, nullptr);
+  // A damage number on its first frame is a new hit's.
+  int numbers = 0;
+  std::shared_ptr<plat::DisplayObject> shown;
+  auto count = [&] {
+    for (const auto& e : l->enemyList)
+      for (const auto& c : e->children())
+        if (auto* clip = dynamic_cast<plat::Clip*>(c.get());
+            clip && clip->asset_name() == "do_damageText" && clip->current_frame() == 1) {
+          ++numbers;
+          shown = c;
+        }
+    return numbers >= 3 && shown && shown->parent();
+  };
+  ASSERT_TRUE(host_.run_until(2000, count)) << numbers << " hits";
+  EXPECT_LT(pool->kept(), static_cast<size_t>(2 * numbers)) << "flashes and numbers are used again";
+  l->end_Level(make_obj<stand_In>(root_, "elsewhere", nullptr));
+  EXPECT_EQ(pool->kept(), 0u);
+  EXPECT_NE(shown->parent(), nullptr) << "a number still shown stays with its effect";
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ std::shared_ptr<effects> attack_physical::get_My_Attack_Animation() {
 
 std::shared_ptr<effects> attack_physical::get_Target_Hit_Animation(const std::shared_ptr<zorv>& target) {
   if (!target) return nullptr;
-  return make_effect<effects_simple_ani>(target, plat::assets().make_clip("gfx_hit"));
+  return make_effect<effects_simple_ani>(target, effect_Clip(*target, "gfx_hit"));
 }
 
 void attack_physical::do_Damage(zorv& target, int amount, std::shared_ptr<effects> hitEffect, bool playSound) {
@@ -95,7 +95,7 @@ int attack_physical::get_Damage(zorv& target, int power, bool ignoreDefenceRaise
 
   int roll = trunc_int(plat::random().next() * 100 + 1);
   if (roll <= me.crit_Chance) {
-    auto clip = plat::assets().make_clip("hit_Crit");
+    auto clip = effect_Clip(*u, "hit_Crit");
     int frames = clip->total_frames();
     u->add_Effect(make_effect<effects_simple_ani_wTimer>(u, std::move(clip), frames));
     d = d * 2;

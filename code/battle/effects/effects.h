@@ -5,6 +5,7 @@
 // it once per frame of play; the effect takes itself out of that list when it is done.
 //
 // Making one: always through make_effect<T>(host, args...), never with a bare constructor.
+// Its memory is recycled (a hit makes several), which changes nothing else about it.
 // The constructors only store their own arguments; make_effect then runs `init` on the
 // finished object, so the most derived `init` sees its own fields. The creator gets the
 // object back after `init`, sets `attackType` where the effect deals damage, and hands it
@@ -22,6 +23,8 @@
 #include <typeinfo>
 #include <utility>
 #include <vector>
+
+#include "platform/recycled.h"
 
 class zorv;
 class effects;
@@ -87,7 +90,7 @@ effect_Kind kind_of() {
 template <class T, class... A>
   requires std::derived_from<T, effects>
 std::shared_ptr<T> make_effect(A&&... args) {
-  auto e = std::make_shared<T>(std::forward<A>(args)...);
+  auto e = plat::make_recycled<T>(std::forward<A>(args)...);
   e->init();
   return e;
 }

@@ -8,7 +8,14 @@
 #include "battle/field/zorv.h"
 #include "data/trunc_int.h"
 #include "platform/assets.h"
+#include "platform/clip_pool.h"
 #include "platform/log.h"
+
+plat::ClipPtr effect_Clip(const zorv& on, std::string_view asset) {
+  if (auto field = on.field())
+    if (plat::ClipPool* pool = field->field_Clip_Pool()) return pool->take(asset);
+  return plat::assets().make_clip(asset);
+}
 
 // --- effects_simple_ani
 
@@ -182,11 +189,10 @@ void effects_beam::pulse() {
   auto user = host();
   if (!user) return;
   int half = trunc_int(damageDone / 2.0);
-  auto hit_clip = [] { return plat::assets().make_clip("gfx_hit"); };
-
   auto target = targetZorv.lock();
   if (target) {
-    target->take_Damage(half, make_effect<effects_simple_ani>(target, hit_clip()), attackType, true);
+    target->take_Damage(half, make_effect<effects_simple_ani>(target, effect_Clip(*target, "gfx_hit")), attackType,
+                        true);
     do_On_Hit(*target);
   }
 
@@ -203,7 +209,7 @@ void effects_beam::pulse() {
     if (enemy == target || !enemy->alive || !level->is_On_Field(*enemy)) continue;
     if (!enemy->gfx || !enemy->gfx->hit_test_object(*attackGfx)) continue;
     enemy->new_Hit_Me(user);
-    enemy->take_Damage(half, make_effect<effects_simple_ani>(enemy, hit_clip()), attackType, false);
+    enemy->take_Damage(half, make_effect<effects_simple_ani>(enemy, effect_Clip(*enemy, "gfx_hit")), attackType, false);
     do_On_Hit(*enemy);
   }
 }

@@ -4,10 +4,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "battle/effects/effects.h"
 #include "platform/clip.h"
 #include "platform/geometry.h"
+
+// A clip for an effect on the creature: from the pool of the level it stands on, else new.
+// Only for a clip that the effect alone holds and never tweens: the pool hands it out again
+// once nothing holds it.
+plat::ClipPtr effect_Clip(const zorv& on, std::string_view asset);
 
 // A clip on the host until the clip's current label is "end". The clip plays on its own
 // timeline, so it must reach that label by itself (art contract).

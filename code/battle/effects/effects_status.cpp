@@ -154,7 +154,7 @@ void effects_Confusion::run() {
   interval = 0;
   if (trunc_int(plat::random().next() * 2) != 0) return;
   if (auto h = host())
-    h->take_Damage(damageDone, make_effect<effects_simple_ani>(h, plat::assets().make_clip("gfx_hit")), attackType,
+    h->take_Damage(damageDone, make_effect<effects_simple_ani>(h, effect_Clip(*h, "gfx_hit")), attackType,
                    true);
 }
 

@@ -16,7 +16,7 @@ namespace {
 bool on_Field(const std::shared_ptr<zorv>& creature) { return creature && creature->alive && !creature->offField; }
 
 std::shared_ptr<effects> hit_Clip(const std::shared_ptr<zorv>& creature) {
-  return make_effect<effects_simple_ani>(creature, plat::assets().make_clip("gfx_hit"));
+  return make_effect<effects_simple_ani>(creature, effect_Clip(*creature, "gfx_hit"));
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 
 #include "platform/clip.h"
 
+namespace plat {
+class ClipPool;
+}
+
 class candy;
 class path_effect;
 class screen_Level;
@@ -27,6 +31,8 @@ class field_Host {
   // Redraws the party block of the tower's record.
   virtual void update_Block(const zorv& tower) = 0;
   virtual void remove_path_effect(const path_effect& effect) = 0;
+  // The clips of hits and damage numbers, kept for the level's life; none: make them anew.
+  virtual plat::ClipPool* field_Clip_Pool() { return nullptr; }
   // The level itself, for the moves and effects above the battle engine that use all of it.
   virtual std::shared_ptr<screen_Level> field_Level() = 0;
 };

@@ -195,7 +195,7 @@ void zorv::take_Damage(int amount, std::shared_ptr<effects> hitEffect, double ef
 }
 
 void zorv::show_Number(const std::string& text, uint32_t colour, double size) {
-  auto clip = plat::assets().make_clip("do_damageText");
+  auto clip = effect_Clip(*this, "do_damageText");
   auto* outer = clip->child("actual");
   auto* field = outer ? dynamic_cast<plat::TextField*>(outer->child("actual")) : nullptr;
   if (field) {

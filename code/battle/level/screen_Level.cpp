@@ -276,6 +276,8 @@ void screen_Level::end_Level(std::shared_ptr<_obj> next) {
     each_Tower([&bare](const std::shared_ptr<zorv_Tower>& t) { bare = bare && t->effect_List.empty(); });
   }
   if (!bare) plat::log("screen_Level: towers still carry effects after four rounds of ending them");
+  // The kept clips go with the level; those still shown stay with their effects.
+  effectClips_.clear();
   if (currentProfile) {
     currentProfile->reset_Fight_List();
     currentProfile->save_Profile();

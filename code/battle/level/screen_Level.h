@@ -50,6 +50,7 @@
 #include "battle/popups/level_popup_host.h"
 #include "data/level_cap.h"
 #include "platform/clip.h"
+#include "platform/clip_pool.h"
 #include "platform/geometry.h"
 #include "platform/sound.h"
 #include "platform/tween.h"
@@ -309,6 +310,7 @@ class screen_Level : public _obj, public popup_enabled_Host, public field_Host, 
   const std::vector<std::shared_ptr<zorv>>& field_Enemies() const override { return enemyList; }
   const std::vector<std::shared_ptr<candy>>& field_Candies() const override { return candyList; }
   std::shared_ptr<screen_Level> field_Level() override;
+  plat::ClipPool* field_Clip_Pool() override { return &effectClips_; }
 
   // --- the player's hands: placing, picking up, the ball (screen_Level_hands.cpp)
   //
@@ -390,4 +392,6 @@ class screen_Level : public _obj, public popup_enabled_Host, public field_Host, 
   void cancel_Drag();
   // The freeze last applied to the field's objects.
   bool fieldFrozen_ = false;
+  // Hit and damage number clips, handed out again once their effects are done with them.
+  plat::ClipPool effectClips_;
 };

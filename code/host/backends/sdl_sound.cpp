@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/recycled.h"
 
 namespace host {
 namespace {
@@ -123,7 +124,7 @@ class SdlSoundAsset final : public plat::Sound {
     }
     d->prune();
     if (!decoded_ || !d->open) {
-      auto ch = std::make_shared<SdlChannel>(d, -1, nullptr, nullptr, start_ms, loops, length_, volume);
+      auto ch = plat::make_recycled<SdlChannel>(d, -1, nullptr, nullptr, start_ms, loops, length_, volume);
       d->active.push_back(ch);
       return ch;
     }
@@ -143,7 +144,7 @@ class SdlSoundAsset final : public plat::Sound {
     }
     // The volume goes on before the first sample, so the start never blips at full volume.
     Mix_Volume(index, mix_volume(volume));
-    auto ch = std::make_shared<SdlChannel>(d, index, decoded_, sub, start_ms, loops, length_, volume);
+    auto ch = plat::make_recycled<SdlChannel>(d, index, decoded_, sub, start_ms, loops, length_, volume);
     if (Mix_PlayChannel(index, sub ? sub : base, loops - 1) < 0) {
       plat::log("sound: cannot play '" + name_ + "': " + Mix_GetError());
       return nullptr;  // the channel frees `sub`
@@ -261,7 +262,7 @@ std::shared_ptr<plat::Sound> SdlSound::create(std::string_view name) {
   } else if (info->file.empty() && device_->told_silent.insert(std::string(name)).second) {
     plat::log("sound: '" + std::string(name) + "' has no file in the pack; it plays silently");
   }
-  return std::make_shared<SdlSoundAsset>(device_, std::string(name), decoded, length);
+  return plat::make_recycled<SdlSoundAsset>(device_, std::string(name), decoded, length);
 }
 
 void SdlSound::stop_all() {
