@@ -23,11 +23,23 @@ State& state() {
   return s;
 }
 
-std::string trim(std::string_view s) {
+std::string_view trim(std::string_view s) {
   size_t b = s.find_first_not_of(" \t\r");
   if (b == std::string_view::npos) return {};
   size_t e = s.find_last_not_of(" \t\r");
-  return std::string(s.substr(b, e - b + 1));
+  return s.substr(b, e - b + 1);
+}
+
+// getenv for a name that is no C string; asked several times for every link the game opens,
+// so a name of usual length needs no allocation.
+const char* env(std::string_view name) {
+  char buf[64];
+  if (name.size() < sizeof buf) {
+    name.copy(buf, name.size());
+    buf[name.size()] = '\0';
+    return std::getenv(buf);
+  }
+  return std::getenv(std::string(name).c_str());
 }
 
 std::filesystem::path settings_path() {
@@ -71,22 +83,27 @@ Lines read_File(std::string_view text, std::string_view source) {
     const std::string_view line = text.substr(at, end - at);
     at = end + 1;
     ++number;
-    std::string t = trim(line);
+    const std::string_view t = trim(line);
     if (t.empty() || t[0] == '#') continue;
     size_t eq = t.find('=');
-    std::string key = eq == std::string::npos ? "" : trim(std::string_view(t).substr(0, eq));
+    const std::string_view key = eq == std::string_view::npos ? std::string_view() : trim(t.substr(0, eq));
     if (key.empty()) {
       plat::log("settings: " + std::string(source) + ":" + std::to_string(number) + " is not NAME = value; skipped");
       continue;
     }
-    out[key] = trim(std::string_view(t).substr(eq + 1));
+    const std::string_view value = trim(t.substr(eq + 1));
+    if (auto it = out.find(key); it != out.end()) {
+      it->second.assign(value);
+    } else {
+      out.emplace(std::string(key), std::string(value));
+    }
   }
   return out;
 }
 
 std::string get(std::string_view name) {
   if (auto it = state().overrides.find(name); it != state().overrides.end()) return it->second;
-  if (const char* v = std::getenv(std::string(name).c_str()); v && *v) return trim(v);
+  if (const char* v = env(name); v && *v) return std::string(trim(v));
   const auto& f = file_settings();
   if (auto it = f.find(name); it != f.end()) return it->second;
   return {};
