@@ -96,7 +96,9 @@ std::string gaps(const std::multiset<int>& numbers, int first) {
 
 // Captions that fit their boxes in the window's font, and popup panels in the middle.
 void check_layout(std::vector<std::string>& out) {
-  FontMeasure font(kDefaultFont);
+  // Opened once: a pack checked again (the fuzzer checks thousands) need not read the font
+  // file and build its faces every time.
+  static FontMeasure font(kDefaultFont);
   if (!font.ok()) out.push_back(std::string("layout: cannot open the font ") + kDefaultFont + " to measure captions");
   for (const auto& name : plat::assets().clip_names()) {
     auto def = plat::assets().def(name);

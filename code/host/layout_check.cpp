@@ -116,13 +116,16 @@ struct FontMeasure::Fonts {
 };
 
 FontMeasure::FontMeasure(const std::string& font_path) : fonts_(new Fonts{font_path, {}, false}) {
-  fonts_->ttf = TTF_WasInit() > 0 || TTF_Init() == 0;
+  // A start of its own (SDL_ttf counts them), so the window's text closing down leaves the
+  // faces opened here whole.
+  fonts_->ttf = TTF_Init() == 0;
   ok_ = fonts_->ttf && width("A", 12) > 0;
 }
 
 FontMeasure::~FontMeasure() {
   for (auto& [px, f] : fonts_->by_px)
     if (f) TTF_CloseFont(f);
+  if (fonts_->ttf) TTF_Quit();
   delete fonts_;
 }
 
