@@ -1,6 +1,7 @@
 #include "platform/assets.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -253,20 +254,31 @@ constexpr int kMaxFrames = 1'000'000;
 constexpr int kMaxJsonDepth = 64;
 constexpr int kMaxInlineDepth = 16;
 
-// The deepest nesting of [ and { outside texts.
+// The deepest nesting of [ and { outside texts. Every byte of a manifest passes here before
+// it is parsed, so most bytes cost one table look.
 int nesting(std::string_view text) {
+  enum : unsigned char { other, quote, escape, open, close };
+  static constexpr auto kinds = [] {
+    std::array<unsigned char, 256> k{};
+    k['"'] = quote;
+    k['\\'] = escape;
+    k['['] = k['{'] = open;
+    k[']'] = k['}'] = close;
+    return k;
+  }();
   int depth = 0, deepest = 0;
   bool in_text = false;
   for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
+    const unsigned char kind = kinds[static_cast<unsigned char>(text[i])];
+    if (kind == other) continue;
     if (in_text) {
-      if (c == '\\') ++i;
-      else if (c == '"') in_text = false;
-    } else if (c == '"') {
+      if (kind == escape) ++i;
+      else if (kind == quote) in_text = false;
+    } else if (kind == quote) {
       in_text = true;
-    } else if (c == '[' || c == '{') {
+    } else if (kind == open) {
       deepest = std::max(deepest, ++depth);
-    } else if (c == ']' || c == '}') {
+    } else if (kind == close) {
       --depth;
     }
   }
