@@ -205,16 +205,9 @@ void DisplayObject::subtree_bounds_taken(const Matrix& to_space, Rect& acc) cons
 const Rect& DisplayObject::retake_local_bounds() const {
   Rect r = Matrix{}.map(own_bounds());
   for (const auto& c : children_) {
-    const DisplayObject& child = *c;
-    if (child.rotation.get() == 0) {
-      // The child's local matrix without its trigonometry: a scale and a shift.
-      const Matrix m{child.scale_x.get(), 0, 0, child.scale_y.get(), child.x.get(), child.y.get()};
-      r = r.united(m.map(child.cached_local_bounds()));
-    } else {
-      Matrix m = child.local_matrix();
-      if (axis_aligned(m)) r = r.united(m.map(child.cached_local_bounds()));
-      else child.subtree_bounds_taken(m, r);
-    }
+    Matrix m = c->local_matrix();
+    if (axis_aligned(m)) r = r.united(m.map(c->cached_local_bounds()));
+    else c->subtree_bounds_taken(m, r);
   }
   bounds_dirty_ = false;
   bounds_known_ = true;
