@@ -131,11 +131,16 @@ void zorv::remove_Effect(const effects* effect) {
   effect_List.erase(it);
 }
 
-std::shared_ptr<effects> zorv::check_Effects(effect_Kind kind) const {
+const std::shared_ptr<effects>* zorv::find_Effect(effect_Kind kind) const {
   if (!kind) return nullptr;
   for (const auto& e : effect_List)
-    if (kind.is(*e)) return e;
+    if (kind.is(*e)) return &e;
   return nullptr;
+}
+
+std::shared_ptr<effects> zorv::check_Effects(effect_Kind kind) const {
+  const std::shared_ptr<effects>* e = find_Effect(kind);
+  return e ? *e : nullptr;
 }
 
 void zorv::end_All_Effects() {

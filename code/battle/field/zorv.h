@@ -144,12 +144,7 @@ class zorv : public _obj {
   // The first effect of that kind or of a kind derived from it; none without a match.
   std::shared_ptr<effects> check_Effects(effect_Kind kind) const;
   // Whether check_Effects finds one, without taking a share of it.
-  bool has_Effect(effect_Kind kind) const {
-    if (!kind) return false;
-    for (const auto& e : effect_List)
-      if (kind.is(*e)) return true;
-    return false;
-  }
+  bool has_Effect(effect_Kind kind) const { return find_Effect(kind) != nullptr; }
   template <class T>
   std::shared_ptr<T> check_Effects() const {
     return std::static_pointer_cast<T>(check_Effects(kind_of<T>()));
@@ -202,4 +197,6 @@ class zorv : public _obj {
   // the weak link holds, and reading that takes no count.
   field_Host* field_Now() const { return field_.expired() ? nullptr : fieldNow_; }
   field_Host* fieldNow_ = nullptr;
+  // The list entry check_Effects answers with, or none.
+  const std::shared_ptr<effects>* find_Effect(effect_Kind kind) const;
 };
