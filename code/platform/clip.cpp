@@ -194,21 +194,6 @@ void Clip::advance(uint64_t pass) {
 
 namespace {
 
-// Every property a display object starts with.
-void reset_display(DisplayObject& o) {
-  o.x = 0;
-  o.y = 0;
-  o.scale_x = 1;
-  o.scale_y = 1;
-  o.rotation = 0;
-  o.alpha = 1;
-  o.visible = true;
-  o.mouse_enabled = true;
-  o.mouse_children = true;
-  o.reset_color();
-  o.frozen = false;
-}
-
 void place_child(DisplayObject& obj, const ChildDef& cd) {
   obj.name = cd.name;
   obj.x = cd.x;
@@ -269,12 +254,12 @@ void Clip::reset_fresh() {
       clip->reset_fresh();
     } else {
       obj->remove_all_children();
-      reset_display(*obj);
+      obj->reset_properties();
     }
     if (auto* text = dynamic_cast<TextField*>(obj); text && cd.text) reset_text(*text, *cd.text);
     place_child(*obj, cd);
   }
-  reset_display(*this);
+  reset_properties();
   name = def_->name;
   playing_ = true;
   show_frame(1);

@@ -60,6 +60,20 @@ void DisplayObject::tint(uint32_t rgb, double amount) {
   color.b_off = amount * (rgb & 0xff);
 }
 
+void DisplayObject::reset_properties() {
+  x = 0;
+  y = 0;
+  scale_x = 1;
+  scale_y = 1;
+  rotation = 0;
+  alpha = 1;
+  visible = true;
+  mouse_enabled = true;
+  mouse_children = true;
+  reset_color();
+  frozen = false;
+}
+
 void DisplayObject::add_child(DisplayPtr child) { add_child_at(std::move(child), children_.size()); }
 
 void DisplayObject::add_child_at(DisplayPtr child, size_t index) {

@@ -80,6 +80,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // multiplier 1 - amount, offset amount * channel of colour
   void tint(uint32_t rgb, double amount);
   void reset_color() { color = ColorTransform{}; }
+  // Transform, alpha, visibility, press flags, colour and freeze back to what a new object
+  // has (kept beside the fields above, which give the same starting values).
+  void reset_properties();
 
   // --- tree
   DisplayObject* parent() const { return parent_; }
