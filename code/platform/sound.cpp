@@ -143,7 +143,12 @@ class RecordedSound final : public Sound {
 
 }  // namespace
 
-RecordingSound::RecordingSound() : state_(std::make_shared<State>()), from_pack_(true) {}
+// The pack's entry is read in place: a play copies nothing.
+RecordingSound::RecordingSound()
+    : RecordingSound([](std::string_view name) -> std::optional<int> {
+        if (const SoundInfo* info = assets().find_sound(name)) return info->length_ms;
+        return std::nullopt;
+      }) {}
 
 RecordingSound::RecordingSound(Lookup lookup) : state_(std::make_shared<State>()), lookup_(std::move(lookup)) {}
 
@@ -155,10 +160,8 @@ std::shared_ptr<Sound> RecordingSound::create(std::string_view name) {
   if (state_->missing.count(name) == 0) {
     if (auto it = state_->lengths.find(name); it != state_->lengths.end()) {
       length = it->second;
-    } else if (from_pack_) {
-      if (const SoundInfo* info = assets().find_sound(name)) length = info->length_ms;
     } else if (lookup_) {
-      if (auto info = lookup_(name)) length = info->length_ms;
+      length = lookup_(name);
     }
   }
   call.ok = length.has_value();

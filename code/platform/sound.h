@@ -82,10 +82,10 @@ struct SoundCall {
 };
 
 // A sound system that plays nothing and keeps every call; channels run on plat::clock().
-// Names come from a lookup (by default the asset pack); a name it does not know is missing.
+// Lengths come from a lookup (by default the asset pack); a name it does not know is missing.
 class RecordingSound final : public SoundSystem {
  public:
-  using Lookup = std::function<std::optional<SoundInfo>(std::string_view)>;
+  using Lookup = std::function<std::optional<int>(std::string_view)>;
   RecordingSound();
   explicit RecordingSound(Lookup lookup);
 
@@ -109,8 +109,6 @@ class RecordingSound final : public SoundSystem {
  private:
   std::shared_ptr<State> state_;
   Lookup lookup_;
-  // The asset pack, read in place: a play then copies nothing.
-  bool from_pack_ = false;
 };
 
 // The installed sound system (a RecordingSound on the asset pack until a host installs another).

@@ -13,9 +13,9 @@ class RecordingSoundTest : public ::testing::Test {
   void SetUp() override { plat::set_clock(clock); }
 
   std::shared_ptr<plat::ManualClock> clock = std::make_shared<plat::ManualClock>();
-  plat::RecordingSound rec{[](std::string_view name) -> std::optional<plat::SoundInfo> {
-    if (name == "music_level_1") return plat::SoundInfo{"", 10'000};
-    if (name == "cry_001") return plat::SoundInfo{"", 800};
+  plat::RecordingSound rec{[](std::string_view name) -> std::optional<int> {
+    if (name == "music_level_1") return 10'000;
+    if (name == "cry_001") return 800;
     return std::nullopt;
   }};
 };
