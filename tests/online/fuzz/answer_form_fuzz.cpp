@@ -63,14 +63,7 @@ void check_fields(const plat::Form& form) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   static World world;
-  // Whatever the run made goes with the run.
-  struct Reset {
-    World& w;
-    ~Reset() {
-      plat::release_deferred();
-      w.reset();
-    }
-  } reset{world};
+  const fuzz_world::RunEnd end{world};
   const int mode = data[0] % 6;
   const std::string_view body(reinterpret_cast<const char*>(data + 1), size - 1);
   const std::optional<plat::Form> form = plat::decode_form(body);

@@ -114,5 +114,13 @@ struct World {
   }
 };
 
+// Held for one run: whatever the run made goes with it.
+struct RunEnd {
+  World& world;
+  ~RunEnd() {
+    plat::release_deferred();
+    world.reset();
+  }
+};
 
 }  // namespace fuzz_world

@@ -39,14 +39,7 @@ void check_offer(const screen_Trading::offer& o) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   static World world;
-  // Whatever the run made goes with the run.
-  struct Reset {
-    World& w;
-    ~Reset() {
-      plat::release_deferred();
-      w.reset();
-    }
-  } reset{world};
+  const fuzz_world::RunEnd end{world};
   const int mode = data[0] % 3;
   const std::string_view body(reinterpret_cast<const char*>(data + 1), size - 1);
   if (mode == 0 || mode == 1) {
