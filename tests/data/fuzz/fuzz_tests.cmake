@@ -36,8 +36,15 @@ function(zv_fuzz_test)
   set_tests_properties(${target} PROPERTIES TIMEOUT 900 LABELS fuzz)
 endfunction()
 
-zv_fuzz_test(NAME slot_string_fuzz MAX_LEN 4096 CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus
-  CODE ${CMAKE_SOURCE_DIR}/code/data/slot_strings.cpp ${CMAKE_SOURCE_DIR}/code/data/profile.cpp)
+# The slot strings' reader and writer alone; then the slot loader, by where its input comes
+# from: an account import's answer (whose strings the store then holds as any load finds
+# them), an old save's slot object.
+zv_fuzz_test(NAME slot_string_fuzz MAX_LEN 4096 CORPUS ${CMAKE_CURRENT_LIST_DIR}/string_corpus
+  CODE ${CMAKE_SOURCE_DIR}/code/data/slot_strings.cpp)
+foreach(slot_target IN ITEMS import object)
+  zv_fuzz_test(NAME slot_${slot_target}_fuzz MAX_LEN 4096 CORPUS ${CMAKE_CURRENT_LIST_DIR}/${slot_target}_corpus
+    CODE ${CMAKE_SOURCE_DIR}/code/data/slot_strings.cpp ${CMAKE_SOURCE_DIR}/code/data/profile.cpp)
+endforeach()
 
 file(GLOB ZV_FUZZ_LISTS ${CMAKE_SOURCE_DIR}/tests/*/fuzz/fuzz_tests.cmake)
 list(REMOVE_ITEM ZV_FUZZ_LISTS ${CMAKE_CURRENT_LIST_FILE})
