@@ -63,14 +63,14 @@ private:
 
 inline std::array<std::string, 3> strings_now(plat::Store& store) {
     std::array<std::string, 3> all;
-    for (int n = 1; n <= 3; ++n) all[n - 1] = slot_string::to_text(store.get(slot_string::string_key(n)));
+    for (int n = 1; n <= 3; ++n) all[n - 1] = slot_string::to_text(*store.snapshot(slot_string::string_key(n)));
     return all;
 }
 
 // Loads slot n and saves it, twice (three times for a collection that loses every
 // creature to repair). Nothing happens for a slot without a slot object.
 inline void round_trip(plat::Store& store, int n) {
-    if (!store.get(slot_string::object_key(n)).is_object()) return;
+    if (!store.snapshot(slot_string::object_key(n))->is_object()) return;
     const std::shared_ptr<_obj>& root = Run::root();
     auto first = make_obj<profile>(root, n);
     fuzz_support::check_sound(WHO, *first);
