@@ -33,7 +33,7 @@ inline std::string_view body_of(const uint8_t* data, size_t size) {
 // what it made, or libFuzzer stops to look for a leak.
 class Run {
 public:
-    Run() : store_(shared_store()) {}
+    Run() : store_(shared_store()) { quiet_.keep = false; }
     ~Run() {
         store_.clear();
         store_.flush();

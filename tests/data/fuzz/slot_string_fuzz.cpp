@@ -16,6 +16,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     plat::LogCapture quiet;
+    quiet.keep = false;
     const int n = data[0] % 3 + 1;
     const std::string_view s(reinterpret_cast<const char*>(data + 1), size - 1);
     // The reader has mostly written its object already, to compare; that is the same text.
