@@ -29,9 +29,9 @@ std::string slot_name(int slot) { return "slot " + std::to_string(slot); }
 // the caller's flush commits it together with whatever made it necessary.
 void keep_backup(const std::string& key, const plat::Value& original) {
     plat::Store& store = plat::store();
-    const plat::Value held = store.get(key);
-    if (held == original) return;
-    if (!held.is_none()) plat::log("store: older backup under " + key + " replaced");
+    const std::shared_ptr<const plat::Value> held = store.snapshot(key);
+    if (*held == original) return;
+    if (!held->is_none()) plat::log("store: older backup under " + key + " replaced");
     store.set(key, original);
     plat::log("store: original kept under " + key);
 }
@@ -54,16 +54,16 @@ made_strings make_strings(bool backups) {
     made_strings out;
     plat::Store& store = plat::store();
     for (int n = 1; n <= kSlots; ++n) {
-        const plat::Value obj = store.get(slot_string::object_key(n));
-        if (obj.is_none()) continue;
-        if (!obj.is_object()) {
-            plat::log(slot_name(n) + ": slot object is a " + plat::kind_name(obj.kind()) + ", written as an empty slot");
-            if (backups) keep_backup(slot_string::object_backup_key(n), obj);
+        const std::shared_ptr<const plat::Value> obj = store.snapshot(slot_string::object_key(n));
+        if (obj->is_none()) continue;
+        if (!obj->is_object()) {
+            plat::log(slot_name(n) + ": slot object is a " + plat::kind_name(obj->kind()) + ", written as an empty slot");
+            if (backups) keep_backup(slot_string::object_backup_key(n), *obj);
             continue;
         }
         out.any_slot = true;
-        slot_string::write_result w = slot_string::write(obj, n);
-        if (!w.faithful && backups) keep_backup(slot_string::object_backup_key(n), obj);
+        slot_string::write_result w = slot_string::write(*obj, n);
+        if (!w.faithful && backups) keep_backup(slot_string::object_backup_key(n), *obj);
         out.text[n - 1] = std::move(w.text);
     }
     for (int n = 1; n <= kSlots; ++n) plat::log("slot string " + std::to_string(n) + ": " + out.text[n - 1]);
@@ -145,7 +145,7 @@ void profile::load() {
             }
         }
         create_Profile_From_Strings(info[0], info[1], info[2]);
-        if (decode_Shared_Object_Into_Zorv_List(store.get(slot_string::object_key(myID)))) {
+        if (decode_Shared_Object_Into_Zorv_List(*store.snapshot(slot_string::object_key(myID)))) {
             const plat::Value original = store.get(slot_string::string_key(myID));
             if (!original.is_none()) {
                 keep_backup(slot_string::string_backup_key(myID), original);
@@ -154,9 +154,9 @@ void profile::load() {
         }
     } else {
         plat::log("profile is using the old method.. converting!");
-        const plat::Value raw = store.get(slot_string::object_key(myID));
+        const std::shared_ptr<const plat::Value> raw = store.snapshot(slot_string::object_key(myID));
         // The conversion makes the strings the master copy, so a repaired object is kept as stored.
-        if (decode_Shared_Object_Into_Zorv_List(raw)) keep_backup(slot_string::object_backup_key(myID), raw);
+        if (decode_Shared_Object_Into_Zorv_List(*raw)) keep_backup(slot_string::object_backup_key(myID), *raw);
         update_Profile();
     }
     pending_trade::restore_Left_Trade(*this);

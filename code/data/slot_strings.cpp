@@ -79,6 +79,7 @@ std::string number_text(double v) {
 class Fields {
 public:
     explicit Fields(std::string_view text) {
+        parts_.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '|')) + 1);
         size_t start = 0;
         for (;;) {
             size_t bar = text.find('|', start);
@@ -114,15 +115,25 @@ class Writer {
 public:
     Writer(int slot, bool quiet) : slot_(slot), quiet_(quiet) {}
 
-    void field(std::string s) {
-        if (s.find('|') != std::string::npos) {
-            // A bar would shift every later field on reading; drop it rather than the slot.
-            std::erase(s, '|');
-            note("a field held '|', removed");
-        }
+    void field(std::string_view s) {
         if (!first_) out_ += '|';
         first_ = false;
+        if (s.find('|') != std::string_view::npos) {
+            // A bar would shift every later field on reading; drop it rather than the slot.
+            for (char c : s)
+                if (c != '|') out_ += c;
+            note("a field held '|', removed");
+            return;
+        }
         out_ += s;
+    }
+    // A value as to_text gives it, without a copy of a text.
+    void text_field(const plat::Value& v) {
+        if (const auto* t = v.as_text()) {
+            field(*t);
+        } else {
+            field(to_text(v));
+        }
     }
     // A value written as its text, "0" when the object lacks it. Only the slot-wide
     // fields may be absent; a creature's or item's missing field is worth a line.
@@ -134,7 +145,7 @@ public:
     }
     void put(const plat::Value& v, std::string_view who, std::string_view what, bool must_exist) {
         if (v.is_text() || v.is_number() || v.is_bool()) {
-            field(to_text(v));
+            text_field(v);
             return;
         }
         std::string name(who);
@@ -287,12 +298,15 @@ read_result read(std::string_view text, int slot) {
     put_text("ver", f.next());
 
     // A count that is no number reads as 0; the string is not written back the same then.
-    auto count = [&](std::optional<std::string_view> field, const std::string& what) {
-        if (field && !parse_number(*field))
-            repair(what + " '" + std::string(field->substr(0, 16)) + "' is no number; read as 0");
+    // `k` names the creature whose count it is (0: none).
+    auto count = [&](std::optional<std::string_view> field, std::string_view what, int k) {
+        if (field && !parse_number(*field)) {
+            const std::string whose = k == 0 ? std::string() : "creature " + std::to_string(k) + " ";
+            repair(whose + std::string(what) + " '" + std::string(field->substr(0, 16)) + "' is no number; read as 0");
+        }
         return count_of(field);
     };
-    int n = count(f.next(), "creature count");
+    int n = count(f.next(), "creature count", 0);
     if (n < 0) {
         repair("creature count " + std::to_string(n) + " read as 0");
         n = 0;
@@ -306,7 +320,7 @@ read_result read(std::string_view text, int slot) {
         put_text(zv_key(k, "_num"), f.next());
         put_text(zv_key(k, "_lvl"), f.next());
         put_text(zv_key(k, "_exp"), f.next());
-        const int m = count(f.next(), "creature " + std::to_string(k) + " move count");
+        const int m = count(f.next(), "move count", k);
         const auto shiny = f.next();
         if (shiny) {
             const int s = count_of(shiny);
@@ -324,7 +338,10 @@ read_result read(std::string_view text, int slot) {
         while (taken < wanted && f.remaining() > 0) {
             auto move = f.next();
             ++taken;
-            if (taken <= kMaxMoves) put_text(zv_key(k, "_m" + std::to_string(taken)), move);
+            if (taken <= kMaxMoves) {
+                const char field[] = {'_', 'm', static_cast<char>('0' + taken), '\0'};
+                put_text(zv_key(k, field), move);
+            }
         }
         if (m < 0) repair("creature " + std::to_string(k) + " move count " + std::to_string(m) + " read as 0");
         if (taken > kMaxMoves)
@@ -339,7 +356,7 @@ read_result read(std::string_view text, int slot) {
     if (found < n) repair("creature count " + std::to_string(n) + ", only " + std::to_string(found) + " present");
     obj.insert_or_assign("hmp", plat::Value(found));
 
-    int items = count(f.next(), "item count");
+    int items = count(f.next(), "item count", 0);
     if (items < 0) {
         repair("item count " + std::to_string(items) + " read as 0");
         items = 0;
@@ -370,7 +387,8 @@ read_result read(std::string_view text, int slot) {
     if (shortened) {
         result.faithful = false;
     } else {
-        const std::string back = write(result.object, slot, true).text;
+        result.written = write(result.object, slot, true).text;
+        const std::string& back = result.written;
         result.faithful = back == text || (!had_tail && back.size() == text.size() + 4 && back.starts_with(text) &&
                                            back.ends_with("|0|0"));
         if (!result.faithful) plat::log(where + "string does not come back the same when written");
@@ -383,7 +401,7 @@ write_result write(const plat::Value& object, int slot, bool quiet) {
     if (!object.is_object()) w.note("no slot object to write");
     const plat::Value& o = object;
 
-    w.field(to_text(o["name"]));
+    w.text_field(o["name"]);
     // No badges, 0 and an empty text are all written as 0.
     const plat::Value& badges = o["badges"];
     std::string badge_text = to_text(badges);

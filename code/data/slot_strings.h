@@ -40,6 +40,10 @@ struct read_result {
     // reader's quiet readings (a shiny field other than 0 or 1, fields after the flag
     // string, an empty badge or flag field, a missing tail) are no cut.
     bool cut_short = false;
+    // The string the object writes as (quietly), when the reader wrote it to compare: it
+    // does unless it had to shorten or bound the string. Empty otherwise; a written string
+    // never is.
+    std::string written;
 };
 
 // Reads one slot string into a slot object as the store keeps it: texts for the fields,

@@ -49,6 +49,9 @@ class LogCapture {
   void clear() { lines_.clear(); }
   // Also echo captured lines to stderr (off by default to keep test output quiet).
   bool echo = false;
+  // Keep the captured lines; off where the capture only keeps the log quiet, as in a fuzz
+  // run that logs on every input.
+  bool keep = true;
 
  private:
   friend void log(std::string_view);

@@ -14,14 +14,20 @@ bool storable(std::string_view key, const Value& value) {
 
 Value MemoryStore::get(std::string_view key) const {
   auto it = live_.find(key);
-  return it == live_.end() ? Value() : it->second;
+  return it == live_.end() ? Value() : *it->second;
+}
+
+std::shared_ptr<const Value> MemoryStore::snapshot(std::string_view key) const {
+  static const std::shared_ptr<const Value> none = std::make_shared<const Value>();
+  auto it = live_.find(key);
+  return it == live_.end() ? none : it->second;
 }
 
 bool MemoryStore::has(std::string_view key) const { return live_.find(key) != live_.end(); }
 
 void MemoryStore::set(std::string_view key, Value value) {
   if (!storable(key, value)) return;
-  live_.insert_or_assign(std::string(key), std::move(value));
+  live_.insert_or_assign(std::string(key), std::make_shared<const Value>(std::move(value)));
   dirty_ = true;
 }
 
@@ -43,9 +49,19 @@ bool MemoryStore::flush() {
     return false;
   }
   flushed_ = live_;
+  flushed_values_stale_ = true;
   dirty_ = false;
   ++flushes_;
   return true;
+}
+
+const std::map<std::string, Value, std::less<>>& MemoryStore::flushed() const {
+  if (flushed_values_stale_) {
+    flushed_values_.clear();
+    for (const auto& [k, v] : flushed_) flushed_values_.emplace_hint(flushed_values_.end(), k, *v);
+    flushed_values_stale_ = false;
+  }
+  return flushed_values_;
 }
 
 std::vector<std::string> MemoryStore::keys() const {

@@ -20,6 +20,12 @@ class Store {
   // unreadable, which the back end logs).
   virtual Value get(std::string_view key) const = 0;
   virtual bool has(std::string_view key) const = 0;
+  // The value under `key` to read in place, as get() would copy it: a snapshot that later
+  // changes of the store leave as it is. For a reader of a whole slot that keeps nothing of
+  // it; the default copies.
+  virtual std::shared_ptr<const Value> snapshot(std::string_view key) const {
+    return std::make_shared<const Value>(get(key));
+  }
   // A value nested deeper than a stored value can be read back is refused with a log line;
   // the key keeps what it held.
   virtual void set(std::string_view key, Value value) = 0;
@@ -37,6 +43,7 @@ class MemoryStore final : public Store {
  public:
   Value get(std::string_view key) const override;
   bool has(std::string_view key) const override;
+  std::shared_ptr<const Value> snapshot(std::string_view key) const override;
   void set(std::string_view key, Value value) override;
   void remove(std::string_view key) override;
   void clear() override;
@@ -44,14 +51,19 @@ class MemoryStore final : public Store {
   std::vector<std::string> keys() const override;
 
   // The state as of the last flush.
-  const std::map<std::string, Value, std::less<>>& flushed() const { return flushed_; }
+  const std::map<std::string, Value, std::less<>>& flushed() const;
   int flush_count() const { return flushes_; }
   bool dirty() const { return dirty_; }
   // Makes every following flush fail (as a full disk would), for tests of the callers.
   void fail_flushes(bool fail) { fail_ = fail; }
 
  private:
-  std::map<std::string, Value, std::less<>> live_, flushed_;
+  // A stored value is only ever replaced, never changed, so the flushed state and the
+  // snapshots share it with the live state and a flush copies no value.
+  std::map<std::string, std::shared_ptr<const Value>, std::less<>> live_, flushed_;
+  // flushed() as plain values, made again on the first call after a flush.
+  mutable std::map<std::string, Value, std::less<>> flushed_values_;
+  mutable bool flushed_values_stale_ = false;
   int flushes_ = 0;
   bool dirty_ = false;
   bool fail_ = false;

@@ -80,6 +80,10 @@ TEST(SlotString, ReadAndWrittenBack) {
         const auto r = slot_string::read(c.in, 1);
         EXPECT_EQ(slot_string::write(r.object, 1).text, c.out) << c.what;
         EXPECT_EQ(r.faithful, c.faithful) << c.what;
+        // What the reader wrote to compare is the writer's text, whenever it kept it.
+        if (c.faithful || !r.written.empty()) {
+            EXPECT_EQ(r.written, c.out) << c.what;
+        }
     }
 }
 

@@ -62,4 +62,20 @@ TEST_F(LogFileTest, ZorvelLogChoosesTheTerminalOrAFile) {
   }
 }
 
+TEST_F(LogFileTest, ACaptureThatKeepsNothingSilencesTheLog) {
+  ScopedEnv log("ZORVEL_LOG", "-");
+  host::start_log();
+  window_testing::StderrCapture terminal;
+  plat::LogCapture outer;
+  {
+    plat::LogCapture quiet;
+    quiet.keep = false;
+    plat::log("a repair on every run");
+    EXPECT_TRUE(quiet.lines().empty());
+  }
+  plat::log("after it");
+  EXPECT_EQ(outer.lines(), std::vector<std::string>{"after it"});
+  EXPECT_EQ(terminal.text(), "");
+}
+
 }  // namespace

@@ -18,6 +18,18 @@ TEST(MemoryStore, ValuesAreCopiedInAndOut) {
   EXPECT_EQ(*s.get("p1")["hmp"].as_number(), 0);
 }
 
+TEST(MemoryStore, ASnapshotKeepsWhatTheKeyHeldWhenItWasTaken) {
+  plat::MemoryStore s;
+  s.set("p1", Value::Object{{"name", "Ash"}});
+  const auto before = s.snapshot("p1");
+  s.set("p1", Value::Object{{"name", "Bea"}});
+  ASSERT_TRUE(s.flush());
+  s.clear();
+  EXPECT_EQ(*(*before)["name"].as_text(), "Ash");
+  EXPECT_TRUE(s.snapshot("p1")->is_none());
+  EXPECT_EQ(*s.flushed().at("p1")["name"].as_text(), "Bea");
+}
+
 TEST(MemoryStore, FlushKeepsTheStateOfThatMoment) {
   plat::MemoryStore s;
   s.set("musicSetting", "off");

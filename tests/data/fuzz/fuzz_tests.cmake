@@ -12,15 +12,16 @@ if(DEFINED ZV_FUZZ_SECONDS AND NOT ZV_FUZZ_SECONDS STREQUAL "60")
   set(ZORVEL_FUZZ_SECONDS ${ZV_FUZZ_SECONDS} CACHE STRING "Seconds each fuzz test runs its fuzzer" FORCE)
 endif()
 
-# zv_fuzz_test(NAME <target file name> CODE <sources> MAX_LEN <bytes>)
+# zv_fuzz_test(NAME <target file name> CODE <sources> MAX_LEN <bytes> [OWN_COVERAGE])
 # libFuzzer is guided only by code built with coverage hooks; the libraries are not, so the
 # reader's own sources are built once more, instrumented, into the fuzzer itself (the linker
-# then takes no copy of them from the libraries).
+# then takes no copy of them from the libraries). With OWN_COVERAGE the standard library's
+# functions instantiated there get no hooks (tests/fuzz_std_ignorelist.txt).
 # The run works on a fresh copy of the seed corpus, so what it finds for coverage never
 # leaks into the tree; a crash, a leak or a hang (a run over a second) is written into the
 # seed corpus itself, so that every later run replays it until it is mended.
 function(zv_fuzz_test)
-  cmake_parse_arguments(F "" "NAME;MAX_LEN;CORPUS" "CODE" ${ARGN})
+  cmake_parse_arguments(F "OWN_COVERAGE" "NAME;MAX_LEN;CORPUS" "CODE" ${ARGN})
   set(target fuzz_${F_NAME})
   if(NOT TARGET ${target})
     message(FATAL_ERROR "no fuzz target ${target}")
@@ -28,6 +29,11 @@ function(zv_fuzz_test)
   add_library(${target}_code OBJECT ${F_CODE})
   target_link_libraries(${target}_code PRIVATE zv_host)
   target_compile_options(${target}_code PRIVATE -fsanitize=fuzzer-no-link)
+  if(F_OWN_COVERAGE)
+    set(ignore -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/tests/fuzz_std_ignorelist.txt)
+    target_compile_options(${target}_code PRIVATE ${ignore})
+    target_compile_options(${target} PRIVATE ${ignore})
+  endif()
   target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_code>)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   add_test(NAME ${target}
@@ -36,8 +42,15 @@ function(zv_fuzz_test)
   set_tests_properties(${target} PROPERTIES TIMEOUT 900 LABELS fuzz)
 endfunction()
 
-zv_fuzz_test(NAME slot_string_fuzz MAX_LEN 4096 CORPUS ${CMAKE_CURRENT_LIST_DIR}/corpus
-  CODE ${CMAKE_SOURCE_DIR}/code/data/slot_strings.cpp ${CMAKE_SOURCE_DIR}/code/data/profile.cpp)
+# The slot strings' reader and writer alone; then the slot loader, by where its input comes
+# from: an account import's answer (whose strings the store then holds as any load finds
+# them), an old save's slot object.
+zv_fuzz_test(NAME slot_string_fuzz MAX_LEN 4096 CORPUS ${CMAKE_CURRENT_LIST_DIR}/string_corpus OWN_COVERAGE
+  CODE ${CMAKE_SOURCE_DIR}/code/data/slot_strings.cpp)
+foreach(slot_target IN ITEMS import object)
+  zv_fuzz_test(NAME slot_${slot_target}_fuzz MAX_LEN 4096 CORPUS ${CMAKE_CURRENT_LIST_DIR}/${slot_target}_corpus OWN_COVERAGE
+    CODE ${CMAKE_SOURCE_DIR}/code/data/slot_strings.cpp ${CMAKE_SOURCE_DIR}/code/data/profile.cpp)
+endforeach()
 
 file(GLOB ZV_FUZZ_LISTS ${CMAKE_SOURCE_DIR}/tests/*/fuzz/fuzz_tests.cmake)
 list(REMOVE_ITEM ZV_FUZZ_LISTS ${CMAKE_CURRENT_LIST_FILE})

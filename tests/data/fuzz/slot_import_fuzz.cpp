@@ -1,0 +1,33 @@
+// Fuzzes the slot loader with the answer of an account import: the first byte picks the
+// slot that goes round the store, the rest is the URL-encoded answer whose info1..info3
+// become the three slots, written as the import writes them.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/fuzz/slot_round_trip.h"
+#include "platform/http.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    slot_fuzz::Run run;
+    const std::optional<plat::Form> form = plat::decode_form(slot_fuzz::body_of(data, size));
+    if (!form) return 0;
+    const plat::Answer answer{*form};
+    plat::MemoryStore& store = run.store();
+    // The import's write: the strings as they come, the version, then the rebuilt objects.
+    const std::optional<std::string> info[3] = {answer.get("info1"), answer.get("info2"), answer.get("info3")};
+    for (int n = 1; n <= 3; ++n) {
+        if (info[n - 1]) {
+            store.set(slot_string::string_key(n), plat::Value(*info[n - 1]));
+        } else {
+            store.remove(slot_string::string_key(n));
+        }
+    }
+    store.set("gameVersion", plat::Value(profile::CURRENT_GAME_VERSION));
+    profile::create_Profile_From_Strings(info[0], info[1], info[2]);
+    slot_fuzz::round_trip(store, slot_fuzz::slot_of(data));
+    return 0;
+}

@@ -1,0 +1,102 @@
+#pragma once
+// What the slot loader targets check once the store holds what their input made: every
+// profile that loads holds only sound records, its save loads back to the same slot, and
+// the slot strings settle after at most two saves.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "data/profile.h"
+#include "data/slot_strings.h"
+#include "fuzz_support.h"
+#include "platform/log.h"
+#include "platform/store.h"
+#include "platform/value.h"
+#include "shell/_obj.h"
+
+namespace slot_fuzz {
+
+inline constexpr const char* WHO = "slot";
+
+[[noreturn]] inline void fail(const char* what) { fuzz_support::fail(WHO, what); }
+
+// The slot a run's first byte picks, and the rest of the input.
+inline int slot_of(const uint8_t* data) { return data[0] % 3 + 1; }
+inline std::string_view body_of(const uint8_t* data, size_t size) {
+    return {reinterpret_cast<const char*>(data + 1), size - 1};
+}
+
+// One store and one root for every run, the store emptied after each: a run must free
+// what it made, or libFuzzer stops to look for a leak.
+class Run {
+public:
+    Run() : store_(shared_store()) { quiet_.keep = false; }
+    ~Run() {
+        store_.clear();
+        store_.flush();
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    plat::MemoryStore& store() { return store_; }
+    static const std::shared_ptr<_obj>& root() {
+        static const std::shared_ptr<_obj> r = std::make_shared<_obj>();
+        return r;
+    }
+
+private:
+    static plat::MemoryStore& shared_store() {
+        static const std::shared_ptr<plat::MemoryStore> s = [] {
+            auto made = std::make_shared<plat::MemoryStore>();
+            plat::set_store(made);
+            return made;
+        }();
+        return *s;
+    }
+
+    plat::MemoryStore& store_;
+    plat::LogCapture quiet_;
+};
+
+inline std::array<std::string, 3> strings_now(plat::Store& store) {
+    std::array<std::string, 3> all;
+    for (int n = 1; n <= 3; ++n) all[n - 1] = slot_string::to_text(*store.snapshot(slot_string::string_key(n)));
+    return all;
+}
+
+// Loads slot n and saves it, twice (three times for a collection that loses every
+// creature to repair). Nothing happens for a slot without a slot object.
+inline void round_trip(plat::Store& store, int n) {
+    if (!store.snapshot(slot_string::object_key(n))->is_object()) return;
+    const std::shared_ptr<_obj>& root = Run::root();
+    auto first = make_obj<profile>(root, n);
+    fuzz_support::check_sound(WHO, *first);
+    const plat::Value first_slot = first->encode_Slot_Object();
+    if (!first->save_Profile()) fail("save failed on a memory store");
+    const std::array<std::string, 3> saved = strings_now(store);
+
+    auto second = make_obj<profile>(root, n);
+    fuzz_support::check_sound(WHO, *second);
+    // A collection that lost every creature to repair loads as a fresh slot next time,
+    // so only a non-empty one must come back whole at once.
+    if (!first->zorvList.empty()) {
+        if (!(second->encode_Slot_Object() == first_slot)) fail("saved slot loads back different");
+        if (second->latestID != first->latestID) fail("latestID changed over a save");
+    }
+    if (!second->save_Profile()) fail("save failed on a memory store");
+    const std::array<std::string, 3> resaved = strings_now(store);
+    if (!first->zorvList.empty() && resaved != saved) fail("strings changed over a save and reload");
+
+    // A collection that came back whole left the store as the first save did, so a third
+    // load could only repeat the second; an emptied one must settle by then.
+    if (first->zorvList.empty()) {
+        auto third = make_obj<profile>(root, n);
+        if (!third->save_Profile()) fail("save failed on a memory store");
+        if (strings_now(store) != resaved) fail("strings still changing after two saves");
+    }
+}
+
+}  // namespace slot_fuzz
