@@ -107,10 +107,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (screen->page().empty()) fuzz_support::fail(WHO, "a screen shows no page");
   fuzz_support::check_sound(WHO, *world.slot);
   if (mode == 2 && screen->page() == "imported") {
-    // What the import wrote loads as sound slots.
-    for (int n = 1; n <= 3; ++n)
-      if (plat::store().get(slot_string::object_key(n)).is_object())
-        fuzz_support::check_sound(WHO, *make_obj<profile>(world.root, n));
+    // What the import wrote loads as sound slots. A load reads all three strings back into
+    // their slot objects before it decodes its own, so after the first load every other slot
+    // loads as its object decodes: one profile decodes them in turn, where three loads would
+    // read the same strings three times.
+    std::shared_ptr<profile> loaded;
+    for (int n = 1; n <= 3; ++n) {
+      const plat::Value* object = world.store->find(slot_string::object_key(n));
+      if (!object || !object->is_object()) continue;
+      if (!loaded)
+        loaded = make_obj<profile>(world.root, n);
+      else
+        loaded->decode_Shared_Object_Into_Zorv_List(*object);
+      fuzz_support::check_sound(WHO, *loaded);
+    }
   }
   return 0;
 }

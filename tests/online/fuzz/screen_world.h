@@ -5,8 +5,12 @@
 // libFuzzer looks for a leak after any run that does not, which is slow.
 #include <cstdlib>
 #include <initializer_list>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/live_profile.h"
@@ -33,6 +37,73 @@
 namespace fuzz_world {
 
 inline constexpr const char* WHO = "screen world";
+
+// The store of the runs: reads and writes like the memory store, but a flush copies
+// nothing (no check reads what a flush kept), and each change keeps the value it replaced,
+// so that the end of a run moves back only what the run touched instead of copying the
+// whole slot in again.
+class RunStore final : public plat::Store {
+ public:
+  plat::Value get(std::string_view key) const override {
+    auto it = live_.find(key);
+    return it == live_.end() ? plat::Value() : it->second;
+  }
+  bool has(std::string_view key) const override { return live_.find(key) != live_.end(); }
+  // The value under `key` without a copy of it; null when absent.
+  const plat::Value* find(std::string_view key) const {
+    auto it = live_.find(key);
+    return it == live_.end() ? nullptr : &it->second;
+  }
+  void set(std::string_view key, plat::Value value) override {
+    if (!plat::storable(key, value)) return;
+    auto it = live_.find(key);
+    if (it == live_.end()) {
+      journal_.push_back({std::string(key), std::nullopt});
+      live_.emplace(std::string(key), std::move(value));
+    } else {
+      journal_.push_back({it->first, std::move(it->second)});
+      it->second = std::move(value);
+    }
+  }
+  void remove(std::string_view key) override {
+    auto it = live_.find(key);
+    if (it == live_.end()) return;
+    journal_.push_back({it->first, std::move(it->second)});
+    live_.erase(it);
+  }
+  void clear() override {
+    for (auto& [key, value] : live_) journal_.push_back({key, std::move(value)});
+    live_.clear();
+  }
+  bool flush() override { return true; }
+  std::vector<std::string> keys() const override {
+    std::vector<std::string> out;
+    out.reserve(live_.size());
+    for (const auto& [k, v] : live_) out.push_back(k);
+    return out;
+  }
+
+  // From here on, undo() comes back to the store as it is now.
+  void keep() { journal_.clear(); }
+  // Back to the store as it was at keep(), newest change first.
+  void undo() {
+    for (auto it = journal_.rbegin(); it != journal_.rend(); ++it) {
+      if (it->old)
+        live_.insert_or_assign(std::move(it->key), std::move(*it->old));
+      else
+        live_.erase(it->key);
+    }
+    journal_.clear();
+  }
+
+ private:
+  struct change {
+    std::string key;
+    std::optional<plat::Value> old;  // none: the key was absent
+  };
+  std::map<std::string, plat::Value, std::less<>> live_;
+  std::vector<change> journal_;
+};
 // Two creatures, no items, challenges and prize flags.
 inline const std::string SLOT = "Ren|2|321|4|5|1|2|1|1|5|0|1|0|1|1|2|4|12|0|2|0|1|33|2|0|2|011";
 
@@ -45,7 +116,7 @@ std::shared_ptr<S> made(const char* name, const std::shared_ptr<_obj>& slot, con
 
 struct World {
   plat::LogCapture quiet;
-  std::shared_ptr<plat::MemoryStore> store = std::make_shared<plat::MemoryStore>();
+  std::shared_ptr<RunStore> store = std::make_shared<RunStore>();
   std::shared_ptr<plat::ScriptedHttp> http;
   std::shared_ptr<main> root;
   std::shared_ptr<profile> slot;
@@ -83,16 +154,19 @@ struct World {
     reset();
   }
 
-  // The store as the slot was, put back only after a run that changed it.
-  int baseline_flushes = -1;
+  // The store as the slot was: written once, then every run's changes are undone.
+  bool store_kept = false;
   void reset_store() {
-    if (!store->dirty() && store->flush_count() == baseline_flushes) return;
+    if (store_kept) {
+      store->undo();
+      return;
+    }
     store->clear();
     store->set("gameVersion", plat::Value(2.5));
     store->set(slot_string::string_key(1), plat::Value(SLOT));
     store->set(slot_string::object_key(1), slot_object);
-    store->flush();
-    baseline_flushes = store->flush_count();
+    store->keep();
+    store_kept = true;
   }
 
   void reset() {
