@@ -141,6 +141,7 @@ struct World {
     slot = make_obj<profile>(root, 1);
     for (const auto& r : slot->zorvList) records.push_back(*r);
     if (records.size() != 2) fuzz_support::fail(WHO, "the slot does not load its two creatures");
+    keep_fields();
     save = made<screen_Profile_Save>("screen_Profile_Save", nullptr, root);
     import = made<screen_Profile_Import>("screen_Profile_Import", nullptr, root);
     gift = made<screen_Mystery_Gift>("screen_Mystery_Gift", slot, root);
@@ -169,16 +170,51 @@ struct World {
     store_kept = true;
   }
 
+  // What a run may change of the slot besides its collection, as it loaded.
+  struct slot_fields {
+    int money = 0, levelUnlocked = 0, lastLevelVisited = 0, currentVersion = 0, badges = 0, clevelCompleted = 0;
+    std::string myName, clevel1CodeUsed;
+    std::vector<int> inventory;
+  };
+  slot_fields fields;
+  void keep_fields() {
+    fields = {slot->money,       slot->levelUnlocked, slot->lastLevelVisited, slot->currentVersion,
+              slot->badges,      slot->clevelCompleted, slot->myName,         slot->clevel1CodeUsed,
+              slot->inventory};
+  }
+  void restore_fields() {
+    slot->money = fields.money;
+    slot->levelUnlocked = fields.levelUnlocked;
+    slot->lastLevelVisited = fields.lastLevelVisited;
+    slot->currentVersion = fields.currentVersion;
+    slot->badges = fields.badges;
+    slot->clevelCompleted = fields.clevelCompleted;
+    slot->myName = fields.myName;
+    slot->clevel1CodeUsed = fields.clevel1CodeUsed;
+    slot->inventory = fields.inventory;
+    slot->reset_Party_List();
+    slot->reset_Fight_List();
+  }
+
+  std::shared_ptr<plat::MemoryCredentials> credentials;
   void reset() {
-    // A fresh client: the old one keeps every request sent to it.
-    http = std::make_shared<plat::ScriptedHttp>();
-    plat::set_http(http);
-    plat::set_credentials(std::make_shared<plat::MemoryCredentials>());
+    // A fresh client after a run that sent through it: the old one keeps every request.
+    if (!http || !http->sent().empty() || http->pending() != 0) {
+      http = std::make_shared<plat::ScriptedHttp>();
+      plat::set_http(http);
+    }
+    // A fresh credential store after a run that kept a login in it.
+    if (!credentials || credentials->read()) {
+      credentials = std::make_shared<plat::MemoryCredentials>();
+      plat::set_credentials(credentials);
+    }
     reset_store();
     if (!slot) return;
     slot->zorvList.clear();
     for (const auto& r : records) slot->zorvList.push_back(std::make_shared<profile_zorv>(r));
     slot->latestID = slot->zorvList.back()->id;
+    // A gift's prize flag would otherwise stay in the slot for every later run.
+    restore_fields();
     pending_trade::forget_All();
     forget_Live_Profiles();
     mark_Live_Profile(slot);
