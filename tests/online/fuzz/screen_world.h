@@ -210,17 +210,31 @@ struct World {
     }
     reset_store();
     if (!slot) return;
-    slot->zorvList.clear();
-    for (const auto& r : records) slot->zorvList.push_back(std::make_shared<profile_zorv>(r));
-    slot->latestID = slot->zorvList.back()->id;
+    trading->zorvProfile = nullptr;
+    gift->starterZorv = nullptr;
+    restore_collection();
     // A gift's prize flag would otherwise stay in the slot for every later run.
     restore_fields();
     pending_trade::forget_All();
     forget_Live_Profiles();
     mark_Live_Profile(slot);
-    trading->zorvProfile = nullptr;
-    gift->starterZorv = nullptr;
     quiet.clear();
+  }
+
+  // The records of the collection, written back as they loaded. One that something of the
+  // run still holds is made anew instead, so that nothing a run kept sees a later run's slot.
+  std::vector<std::shared_ptr<profile_zorv>> kept;
+  void restore_collection() {
+    slot->zorvList.clear();
+    kept.resize(records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+      if (kept[i] && kept[i].use_count() == 1)
+        *kept[i] = records[i];
+      else
+        kept[i] = std::make_shared<profile_zorv>(records[i]);
+    }
+    slot->zorvList.assign(kept.begin(), kept.end());
+    slot->latestID = slot->zorvList.back()->id;
   }
 };
 
