@@ -52,7 +52,7 @@ void log(std::string_view text) {
   }
   const std::string_view line = text;
   if (g_capture) {
-    g_capture->lines_.emplace_back(line);
+    if (g_capture->keep) g_capture->lines_.emplace_back(line);
     if (!g_capture->echo) return;
   }
   FILE* out = sink().file;

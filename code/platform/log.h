@@ -49,6 +49,9 @@ class LogCapture {
   void clear() { lines_.clear(); }
   // Also echo captured lines to stderr (off by default to keep test output quiet).
   bool echo = false;
+  // Keep the captured lines (on by default). Off, a line is only held back from the sink
+  // (or echoed): for a long run of many cases whose log nobody reads.
+  bool keep = true;
 
  private:
   friend void log(std::string_view);

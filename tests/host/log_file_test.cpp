@@ -62,4 +62,20 @@ TEST_F(LogFileTest, ZorvelLogChoosesTheTerminalOrAFile) {
   }
 }
 
+TEST_F(LogFileTest, ACaptureThatKeepsNoLinesStillHoldsThemBackFromTheSinkAndFromOuterCaptures) {
+  const auto file = dir_ / "own.log";
+  ASSERT_TRUE(plat::set_log_file(file.string()));
+  plat::LogCapture outer;
+  {
+    plat::LogCapture swallow;
+    swallow.keep = false;
+    plat::log("swallowed");
+    EXPECT_TRUE(swallow.lines().empty());
+  }
+  plat::log("after");
+  plat::set_log_file("");
+  EXPECT_EQ(outer.lines(), std::vector<std::string>{"after"});
+  EXPECT_EQ(read_file(file), "");
+}
+
 }  // namespace

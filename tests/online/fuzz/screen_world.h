@@ -131,6 +131,8 @@ struct World {
   World() {
     // ZORVEL_FUZZ_ECHO=1 shows the debug log of a run that is being looked into.
     quiet.echo = std::getenv("ZORVEL_FUZZ_ECHO") != nullptr;
+    // No check reads the log; a run need not keep a copy of every line.
+    quiet.keep = false;
     plat::set_store(store);
     // Never reached: the scripted client only keeps what is sent to it.
     game_settings::set(game_settings::SERVER, "http://127.0.0.1:9");
