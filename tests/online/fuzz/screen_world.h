@@ -104,6 +104,7 @@ class RunStore final : public plat::Store {
   std::map<std::string, plat::Value, std::less<>> live_;
   std::vector<change> journal_;
 };
+
 // Two creatures, no items, challenges and prize flags.
 inline const std::string SLOT = "Ren|2|321|4|5|1|2|1|1|5|0|1|0|1|1|2|4|12|0|2|0|1|33|2|0|2|011";
 
