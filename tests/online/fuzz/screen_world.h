@@ -137,7 +137,10 @@ struct World {
     plat::set_store(store);
     // Never reached: the scripted client only keeps what is sent to it.
     game_settings::set(game_settings::SERVER, "http://127.0.0.1:9");
-    if (!plat::assets().load_folder(ZV_SOURCE_ASSETS)) fuzz_support::fail(WHO, "the pack does not load");
+    // The screens use a few of the pack's clips: each is read at its first use, the same clip
+    // as one read at once, instead of reading the whole pack before the first run.
+    if (!plat::assets().load_folder(ZV_SOURCE_ASSETS, plat::Assets::Reading::on_use))
+      fuzz_support::fail(WHO, "the pack does not load");
     register_online_screens();
     root = create_main([](const std::shared_ptr<_obj>& r) { return std::make_shared<_obj>(r); });
     reset();
