@@ -49,8 +49,8 @@ class LogCapture {
   void clear() { lines_.clear(); }
   // Also echo captured lines to stderr (off by default to keep test output quiet).
   bool echo = false;
-  // Keep the captured lines (on by default). Off, a line is only held back from the sink
-  // (or echoed): for a long run of many cases whose log nobody reads.
+  // Keep the captured lines; off where the capture only keeps the log quiet, as in a fuzz
+  // run that logs on every input.
   bool keep = true;
 
  private:

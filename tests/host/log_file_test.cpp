@@ -62,20 +62,20 @@ TEST_F(LogFileTest, ZorvelLogChoosesTheTerminalOrAFile) {
   }
 }
 
-TEST_F(LogFileTest, ACaptureThatKeepsNoLinesStillHoldsThemBackFromTheSinkAndFromOuterCaptures) {
-  const auto file = dir_ / "own.log";
-  ASSERT_TRUE(plat::set_log_file(file.string()));
+TEST_F(LogFileTest, ACaptureThatKeepsNothingSilencesTheLog) {
+  ScopedEnv log("ZORVEL_LOG", "-");
+  host::start_log();
+  window_testing::StderrCapture terminal;
   plat::LogCapture outer;
   {
-    plat::LogCapture swallow;
-    swallow.keep = false;
-    plat::log("swallowed");
-    EXPECT_TRUE(swallow.lines().empty());
+    plat::LogCapture quiet;
+    quiet.keep = false;
+    plat::log("a repair on every run");
+    EXPECT_TRUE(quiet.lines().empty());
   }
-  plat::log("after");
-  plat::set_log_file("");
-  EXPECT_EQ(outer.lines(), std::vector<std::string>{"after"});
-  EXPECT_EQ(read_file(file), "");
+  plat::log("after it");
+  EXPECT_EQ(outer.lines(), std::vector<std::string>{"after it"});
+  EXPECT_EQ(terminal.text(), "");
 }
 
 }  // namespace
