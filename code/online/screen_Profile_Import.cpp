@@ -1,5 +1,7 @@
 #include "online/screen_Profile_Import.h"
 
+#include <utility>
+
 #include "online/slot_import.h"
 #include "platform/assets.h"
 #include "platform/log.h"
@@ -44,7 +46,7 @@ bool screen_Profile_Import::save_Info(const std::optional<std::string>& info1, c
                                       const std::optional<std::string>& info3) {
   auto checked = slot_import::check_Slot_Strings({info1, info2, info3});
   if (!checked) return false;
-  switch (slot_import::write_Checked_Slots(*checked, email, pass)) {
+  switch (slot_import::write_Checked_Slots(std::move(*checked), email, pass)) {
     case slot_import::write_Result::written:
       return true;
     case slot_import::write_Result::login_refused:

@@ -8,6 +8,7 @@
 #include "data/live_profile.h"
 #include "data/pending_trade.h"
 #include "data/profile.h"
+#include "data/slot_strings.h"
 #include "data/species_table.h"
 #include "moves/finder_Attacks.h"
 #include "platform/assets.h"
@@ -28,6 +29,16 @@ bool is_Failure(const online_form::answer_Fields& a, const char* reason) {
 bool preview_Length_Ok(size_t n) { return n == screen_Trading::PREVIEW_SHORT || n == screen_Trading::PREVIEW_LONG; }
 
 std::string species_Label(int num, bool shiny) { return (shiny ? "s" : "") + std::to_string(num); }
+
+// The three slot strings the store holds; "" for a slot without one.
+std::array<std::string, 3> stored_Slot_Strings() {
+  std::array<std::string, 3> out;
+  for (int n = 1; n <= 3; ++n) {
+    const plat::Value text = plat::store().get(slot_string::string_key(n));
+    if (const std::string* t = text.as_text()) out[static_cast<size_t>(n - 1)] = *t;
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -270,12 +281,9 @@ void screen_Trading::create_Code() {
     go_To_Page("database_error");
     return;
   }
-  info = get_Info();
-  if (!info) {
-    go_To_Page("must_save");
-    return_Trade_Zorvel("no slot to upload");
-    return;
-  }
+  // The removal has just saved the slot, which makes all three slot strings again from the
+  // slot objects: those are the strings to upload, not made a third time.
+  info = stored_Slot_Strings();
   const profile_zorv& z = *zorvProfile;
   auto n = [](int v) { return std::to_string(v); };
   const bool sentOk = send(call::create_Code, "createCode",

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <set>
+#include <utility>
 
 #include "data/finder_Name_Cost.h"
 #include "data/live_profile.h"
@@ -93,19 +94,19 @@ std::optional<checked_Slots> check_Slot_Strings(const slot_Strings& info) {
   return out;
 }
 
-write_Result write_Checked_Slots(const checked_Slots& slots, std::string_view email, std::string_view pass) {
+write_Result write_Checked_Slots(checked_Slots slots, std::string_view email, std::string_view pass) {
   // The protected store goes first: when it refuses, the device keeps everything it had.
   if (!stage_Stored_Login(email, pass)) return write_Result::login_refused;
   plat::Store& store = plat::store();
   for (int n = 1; n <= 3; ++n) {
-    const plat::Value old_string = store.get(slot_string::string_key(n));
-    if (!old_string.is_none()) store.set(slot_string::string_backup_key(n), old_string);
-    const plat::Value old_object = store.get(slot_string::object_key(n));
-    if (!old_object.is_none()) store.set(slot_string::object_backup_key(n), old_object);
+    plat::Value old_string = store.get(slot_string::string_key(n));
+    if (!old_string.is_none()) store.set(slot_string::string_backup_key(n), std::move(old_string));
+    plat::Value old_object = store.get(slot_string::object_key(n));
+    if (!old_object.is_none()) store.set(slot_string::object_backup_key(n), std::move(old_object));
   }
   for (int n = 1; n <= 3; ++n) {
-    if (const auto& text = slots.strings[n - 1])
-      store.set(slot_string::string_key(n), plat::Value(*text));
+    if (auto& text = slots.strings[n - 1])
+      store.set(slot_string::string_key(n), plat::Value(std::move(*text)));
     else
       store.remove(slot_string::string_key(n));
   }
@@ -114,7 +115,7 @@ write_Result write_Checked_Slots(const checked_Slots& slots, std::string_view em
     if (slots.objects[n - 1].is_none())
       store.remove(slot_string::object_key(n));
     else
-      store.set(slot_string::object_key(n), slots.objects[n - 1]);
+      store.set(slot_string::object_key(n), std::move(slots.objects[n - 1]));
   }
   // A late grant for a copy loaded before now goes to the imported slot, never over it; a
   // trade still out on a replaced slot ends here, in the same flush.

@@ -34,6 +34,7 @@ enum class write_Result { written, login_refused, flush_failed };
 // Keeps the device's strings and objects under their backup keys, puts the three strings,
 // gameVersion 2.5, the three objects and the login in their place, and flushes once. The
 // settings are not touched. With the login refused by the protected store nothing changes.
-write_Result write_Checked_Slots(const checked_Slots& slots, std::string_view email, std::string_view pass);
+// The slots are taken by value, so that a caller done with them can move them into the store.
+write_Result write_Checked_Slots(checked_Slots slots, std::string_view email, std::string_view pass);
 
 }  // namespace slot_import

@@ -124,7 +124,11 @@ bool name_char(char c) {
 }  // namespace
 
 std::string encode_form(const Form& fields) {
+  // Room for the fields as they are; only escapes grow it further.
+  size_t plain = fields.size();
+  for (const auto& [name, value] : fields) plain += name.size() + value.size();
   std::string out;
+  out.reserve(plain);
   for (size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) out += '&';
     encode_part(out, fields[i].first);
@@ -135,7 +139,16 @@ std::string encode_form(const Form& fields) {
 }
 
 std::optional<Form> decode_form(std::string_view body) {
+  // One field a piece between '&' that is not empty.
+  size_t pieces = 0;
+  for (size_t at = 0; at <= body.size();) {
+    size_t end = body.find('&', at);
+    if (end == std::string_view::npos) end = body.size();
+    if (end > at) ++pieces;
+    at = end + 1;
+  }
   Form out;
+  out.reserve(pieces);
   size_t at = 0;
   while (at <= body.size()) {
     size_t end = body.find('&', at);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/live_profile.h"
@@ -41,14 +42,14 @@ namespace {
 constexpr const char* WHO = "answer";
 using fuzz_world::World;
 
-void check_fields(const plat::Form& form) {
+void check_fields(plat::Form form) {
   // The decoder reads back what the encoder writes of it, field for field.
   const std::optional<plat::Form> again = plat::decode_form(plat::encode_form(form));
   if (!again || *again != form)
     fuzz_support::fail(WHO, "an encoded form does not decode to itself");
-  const plat::Answer answer{form};
+  const plat::Answer answer{std::move(form)};
   const online_form::answer_Fields a(answer);
-  for (const auto& [name, value] : form) {
+  for (const auto& [name, value] : answer.fields) {
     if (a.text(name) != answer.get(name)) fuzz_support::fail(WHO, "the field reader and the answer disagree");
     a.whole_Number(name);
     const std::string shown = online_form::log_Text(value);
@@ -66,9 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const fuzz_world::RunEnd end{world};
   const int mode = data[0] % 6;
   const std::string_view body(reinterpret_cast<const char*>(data + 1), size - 1);
-  const std::optional<plat::Form> form = plat::decode_form(body);
   if (mode == 0) {
-    if (form) check_fields(*form);
+    if (std::optional<plat::Form> form = plat::decode_form(body)) check_fields(std::move(*form));
     return 0;
   }
 
@@ -98,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 3: screen = world.gift.get(); break;
       default: screen = world.catalox.get(); break;
     }
-    if (form) {
-      screen->received_Response(plat::Answer{*form});
+    if (std::optional<plat::Form> form = plat::decode_form(body)) {
+      screen->received_Response(plat::Answer{std::move(*form)});
     } else {
       screen->no_Internet("malformed answer");
     }
@@ -107,10 +107,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (screen->page().empty()) fuzz_support::fail(WHO, "a screen shows no page");
   fuzz_support::check_sound(WHO, *world.slot);
   if (mode == 2 && screen->page() == "imported") {
-    // What the import wrote loads as sound slots.
-    for (int n = 1; n <= 3; ++n)
-      if (plat::store().get(slot_string::object_key(n)).is_object())
-        fuzz_support::check_sound(WHO, *make_obj<profile>(world.root, n));
+    // What the import wrote loads as sound slots. A load reads all three strings back into
+    // their slot objects before it decodes its own, so after the first load every other slot
+    // loads as its object decodes: one profile decodes them in turn, where three loads would
+    // read the same strings three times.
+    std::shared_ptr<profile> loaded;
+    for (int n = 1; n <= 3; ++n) {
+      const plat::Value* object = world.store->find(slot_string::object_key(n));
+      if (!object || !object->is_object()) continue;
+      if (!loaded)
+        loaded = make_obj<profile>(world.root, n);
+      else
+        loaded->decode_Shared_Object_Into_Zorv_List(*object);
+      fuzz_support::check_sound(WHO, *loaded);
+    }
   }
   return 0;
 }

@@ -5,8 +5,12 @@
 // libFuzzer looks for a leak after any run that does not, which is slow.
 #include <cstdlib>
 #include <initializer_list>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/live_profile.h"
@@ -33,6 +37,74 @@
 namespace fuzz_world {
 
 inline constexpr const char* WHO = "screen world";
+
+// The store of the runs: reads and writes like the memory store, but a flush copies
+// nothing (no check reads what a flush kept), and each change keeps the value it replaced,
+// so that the end of a run moves back only what the run touched instead of copying the
+// whole slot in again.
+class RunStore final : public plat::Store {
+ public:
+  plat::Value get(std::string_view key) const override {
+    auto it = live_.find(key);
+    return it == live_.end() ? plat::Value() : it->second;
+  }
+  bool has(std::string_view key) const override { return live_.find(key) != live_.end(); }
+  // The value under `key` without a copy of it; null when absent.
+  const plat::Value* find(std::string_view key) const {
+    auto it = live_.find(key);
+    return it == live_.end() ? nullptr : &it->second;
+  }
+  void set(std::string_view key, plat::Value value) override {
+    if (!plat::storable(key, value)) return;
+    auto it = live_.find(key);
+    if (it == live_.end()) {
+      journal_.push_back({std::string(key), std::nullopt});
+      live_.emplace(std::string(key), std::move(value));
+    } else {
+      journal_.push_back({it->first, std::move(it->second)});
+      it->second = std::move(value);
+    }
+  }
+  void remove(std::string_view key) override {
+    auto it = live_.find(key);
+    if (it == live_.end()) return;
+    journal_.push_back({it->first, std::move(it->second)});
+    live_.erase(it);
+  }
+  void clear() override {
+    for (auto& [key, value] : live_) journal_.push_back({key, std::move(value)});
+    live_.clear();
+  }
+  bool flush() override { return true; }
+  std::vector<std::string> keys() const override {
+    std::vector<std::string> out;
+    out.reserve(live_.size());
+    for (const auto& [k, v] : live_) out.push_back(k);
+    return out;
+  }
+
+  // From here on, undo() comes back to the store as it is now.
+  void keep() { journal_.clear(); }
+  // Back to the store as it was at keep(), newest change first.
+  void undo() {
+    for (auto it = journal_.rbegin(); it != journal_.rend(); ++it) {
+      if (it->old)
+        live_.insert_or_assign(std::move(it->key), std::move(*it->old));
+      else
+        live_.erase(it->key);
+    }
+    journal_.clear();
+  }
+
+ private:
+  struct change {
+    std::string key;
+    std::optional<plat::Value> old;  // none: the key was absent
+  };
+  std::map<std::string, plat::Value, std::less<>> live_;
+  std::vector<change> journal_;
+};
+
 // Two creatures, no items, challenges and prize flags.
 inline const std::string SLOT = "Ren|2|321|4|5|1|2|1|1|5|0|1|0|1|1|2|4|12|0|2|0|1|33|2|0|2|011";
 
@@ -45,7 +117,7 @@ std::shared_ptr<S> made(const char* name, const std::shared_ptr<_obj>& slot, con
 
 struct World {
   plat::LogCapture quiet;
-  std::shared_ptr<plat::MemoryStore> store = std::make_shared<plat::MemoryStore>();
+  std::shared_ptr<RunStore> store = std::make_shared<RunStore>();
   std::shared_ptr<plat::ScriptedHttp> http;
   std::shared_ptr<main> root;
   std::shared_ptr<profile> slot;
@@ -60,16 +132,22 @@ struct World {
   World() {
     // ZORVEL_FUZZ_ECHO=1 shows the debug log of a run that is being looked into.
     quiet.echo = std::getenv("ZORVEL_FUZZ_ECHO") != nullptr;
+    // No check reads the log; a run need not keep a copy of every line.
+    quiet.keep = false;
     plat::set_store(store);
     // Never reached: the scripted client only keeps what is sent to it.
     game_settings::set(game_settings::SERVER, "http://127.0.0.1:9");
-    if (!plat::assets().load_folder(ZV_SOURCE_ASSETS)) fuzz_support::fail(WHO, "the pack does not load");
+    // The screens use a few of the pack's clips: each is read at its first use, the same clip
+    // as one read at once, instead of reading the whole pack before the first run.
+    if (!plat::assets().load_folder(ZV_SOURCE_ASSETS, plat::Assets::Reading::on_use))
+      fuzz_support::fail(WHO, "the pack does not load");
     register_online_screens();
     root = create_main([](const std::shared_ptr<_obj>& r) { return std::make_shared<_obj>(r); });
     reset();
     slot = make_obj<profile>(root, 1);
     for (const auto& r : slot->zorvList) records.push_back(*r);
     if (records.size() != 2) fuzz_support::fail(WHO, "the slot does not load its two creatures");
+    keep_fields();
     save = made<screen_Profile_Save>("screen_Profile_Save", nullptr, root);
     import = made<screen_Profile_Import>("screen_Profile_Import", nullptr, root);
     gift = made<screen_Mystery_Gift>("screen_Mystery_Gift", slot, root);
@@ -83,34 +161,86 @@ struct World {
     reset();
   }
 
-  // The store as the slot was, put back only after a run that changed it.
-  int baseline_flushes = -1;
+  // The store as the slot was: written once, then every run's changes are undone.
+  bool store_kept = false;
   void reset_store() {
-    if (!store->dirty() && store->flush_count() == baseline_flushes) return;
+    if (store_kept) {
+      store->undo();
+      return;
+    }
     store->clear();
     store->set("gameVersion", plat::Value(2.5));
     store->set(slot_string::string_key(1), plat::Value(SLOT));
     store->set(slot_string::object_key(1), slot_object);
-    store->flush();
-    baseline_flushes = store->flush_count();
+    store->keep();
+    store_kept = true;
   }
 
+  // What a run may change of the slot besides its collection, as it loaded.
+  struct slot_fields {
+    int money = 0, levelUnlocked = 0, lastLevelVisited = 0, currentVersion = 0, badges = 0, clevelCompleted = 0;
+    std::string myName, clevel1CodeUsed;
+    std::vector<int> inventory;
+  };
+  slot_fields fields;
+  void keep_fields() {
+    fields = {slot->money,       slot->levelUnlocked, slot->lastLevelVisited, slot->currentVersion,
+              slot->badges,      slot->clevelCompleted, slot->myName,         slot->clevel1CodeUsed,
+              slot->inventory};
+  }
+  void restore_fields() {
+    slot->money = fields.money;
+    slot->levelUnlocked = fields.levelUnlocked;
+    slot->lastLevelVisited = fields.lastLevelVisited;
+    slot->currentVersion = fields.currentVersion;
+    slot->badges = fields.badges;
+    slot->clevelCompleted = fields.clevelCompleted;
+    slot->myName = fields.myName;
+    slot->clevel1CodeUsed = fields.clevel1CodeUsed;
+    slot->inventory = fields.inventory;
+    slot->reset_Party_List();
+    slot->reset_Fight_List();
+  }
+
+  std::shared_ptr<plat::MemoryCredentials> credentials;
   void reset() {
-    // A fresh client: the old one keeps every request sent to it.
-    http = std::make_shared<plat::ScriptedHttp>();
-    plat::set_http(http);
-    plat::set_credentials(std::make_shared<plat::MemoryCredentials>());
+    // A fresh client after a run that sent through it: the old one keeps every request.
+    if (!http || !http->sent().empty() || http->pending() != 0) {
+      http = std::make_shared<plat::ScriptedHttp>();
+      plat::set_http(http);
+    }
+    // A fresh credential store after a run that kept a login in it.
+    if (!credentials || credentials->read()) {
+      credentials = std::make_shared<plat::MemoryCredentials>();
+      plat::set_credentials(credentials);
+    }
     reset_store();
     if (!slot) return;
-    slot->zorvList.clear();
-    for (const auto& r : records) slot->zorvList.push_back(std::make_shared<profile_zorv>(r));
-    slot->latestID = slot->zorvList.back()->id;
+    trading->zorvProfile = nullptr;
+    gift->starterZorv = nullptr;
+    restore_collection();
+    // A gift's prize flag would otherwise stay in the slot for every later run.
+    restore_fields();
     pending_trade::forget_All();
     forget_Live_Profiles();
     mark_Live_Profile(slot);
-    trading->zorvProfile = nullptr;
-    gift->starterZorv = nullptr;
     quiet.clear();
+  }
+
+  // The records of the collection, written back as they loaded. One that something of the
+  // run still holds is made anew instead, so that nothing a run kept sees a later run's slot.
+  std::vector<std::shared_ptr<profile_zorv>> kept;
+  void restore_collection() {
+    slot->zorvList.clear();
+    kept.resize(records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+      if (kept[i] && kept[i].use_count() == 1)
+        *kept[i] = records[i];
+      else
+        kept[i] = std::make_shared<profile_zorv>(records[i]);
+    }
+    slot->zorvList.assign(kept.begin(), kept.end());
+    slot->latestID = slot->zorvList.back()->id;
   }
 };
 
