@@ -12,15 +12,22 @@ if(DEFINED ZV_FUZZ_SECONDS AND NOT ZV_FUZZ_SECONDS STREQUAL "60")
   set(ZORVEL_FUZZ_SECONDS ${ZV_FUZZ_SECONDS} CACHE STRING "Seconds each fuzz test runs its fuzzer" FORCE)
 endif()
 
-# zv_fuzz_test(NAME <target file name> CODE <sources> MAX_LEN <bytes>)
+# zv_fuzz_test(NAME <target file name> CODE <sources> MAX_LEN <bytes> [LIBRARY_UNGUIDED])
 # libFuzzer is guided only by code built with coverage hooks; the libraries are not, so the
 # reader's own sources are built once more, instrumented, into the fuzzer itself (the linker
 # then takes no copy of them from the libraries).
+# LIBRARY_UNGUIDED: the C++ and JSON library code that those sources inline gets no hooks
+# either (tests/fuzz_library_code.ignorelist), so that a run pays no hook for every byte the
+# JSON parser reads or every string it copies, and its features are the reader's own.
 # The run works on a fresh copy of the seed corpus, so what it finds for coverage never
 # leaks into the tree; a crash, a leak or a hang (a run over a second) is written into the
 # seed corpus itself, so that every later run replays it until it is mended.
+set(ZV_FUZZ_IGNORELIST ${CMAKE_SOURCE_DIR}/tests/fuzz_library_code.ignorelist)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZV_FUZZ_IGNORELIST})
+file(MD5 ${ZV_FUZZ_IGNORELIST} ZV_FUZZ_IGNORELIST_MD5)
+
 function(zv_fuzz_test)
-  cmake_parse_arguments(F "" "NAME;MAX_LEN;CORPUS" "CODE" ${ARGN})
+  cmake_parse_arguments(F "LIBRARY_UNGUIDED" "NAME;MAX_LEN;CORPUS" "CODE" ${ARGN})
   set(target fuzz_${F_NAME})
   if(NOT TARGET ${target})
     message(FATAL_ERROR "no fuzz target ${target}")
@@ -28,6 +35,13 @@ function(zv_fuzz_test)
   add_library(${target}_code OBJECT ${F_CODE})
   target_link_libraries(${target}_code PRIVATE zv_host)
   target_compile_options(${target}_code PRIVATE -fsanitize=fuzzer-no-link)
+  if(F_LIBRARY_UNGUIDED)
+    # The list's text is in the flags, so that a changed list builds again (ccache included).
+    foreach(t IN ITEMS ${target} ${target}_code)
+      target_compile_options(${t} PRIVATE -fsanitize-coverage-ignorelist=${ZV_FUZZ_IGNORELIST})
+      target_compile_definitions(${t} PRIVATE ZV_FUZZ_IGNORELIST_MD5=${ZV_FUZZ_IGNORELIST_MD5})
+    endforeach()
+  endif()
   target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_code>)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   add_test(NAME ${target}
