@@ -773,6 +773,19 @@ void Assets::clear() {
   expansions_.clear();
 }
 
+bool Assets::add_clip(std::string name, std::shared_ptr<const ClipDef> def, std::string template_name) {
+  if (has(name)) return false;
+  if (!template_name.empty()) template_of_[name] = std::move(template_name);
+  clips_.emplace(std::move(name), std::move(def));
+  return true;
+}
+
+bool Assets::add_template(std::string name, nlohmann::json entry) {
+  auto [at, added] = templates_.try_emplace(std::move(name), std::move(entry));
+  if (added) template_generation_[at->first] = generation_;
+  return added;
+}
+
 bool Assets::has(std::string_view name) const {
   return clips_.find(name) != clips_.end() || pending_.find(name) != pending_.end();
 }

@@ -4,10 +4,15 @@ if(NOT ZV_FUZZ)
   return()
 endif()
 
-# Seconds each target fuzzes in a default run; all of them together stay near a minute. The
-# environment's ZORVEL_FUZZ_SECONDS overrides it when the tests run. ZV_FUZZ_SECONDS is the
-# old name of the setting; given anything but its old default, it still counts.
-set(ZORVEL_FUZZ_SECONDS 12 CACHE STRING "Seconds each fuzz test runs its fuzzer")
+# Seconds each target fuzzes in a default run; all of them together stay within a minute:
+# 6 s for each of up to nine targets. The environment's ZORVEL_FUZZ_SECONDS overrides it
+# when the tests run. ZV_FUZZ_SECONDS is the old name of the setting; given anything but its
+# old default, it still counts.
+set(ZORVEL_FUZZ_SECONDS 6 CACHE STRING "Seconds each fuzz test runs its fuzzer")
+# A build made when the default was 12 (five targets) takes the new one.
+if(ZORVEL_FUZZ_SECONDS STREQUAL "12")
+  set(ZORVEL_FUZZ_SECONDS 6 CACHE STRING "Seconds each fuzz test runs its fuzzer" FORCE)
+endif()
 if(DEFINED ZV_FUZZ_SECONDS AND NOT ZV_FUZZ_SECONDS STREQUAL "60")
   set(ZORVEL_FUZZ_SECONDS ${ZV_FUZZ_SECONDS} CACHE STRING "Seconds each fuzz test runs its fuzzer" FORCE)
 endif()

@@ -1,16 +1,14 @@
-// Fuzzes the asset pack loader with what a player may put in the folder given to --assets:
-// one or two manifests (split at a line "---"), read as the checker reads them (all at once,
-// even first byte) or as the game's start does (each clip at its first use, odd), then
-// checked as --check-assets checks them, and every clip made and played through its pages.
-// A faulty pack is refused with error lines; a clip made is whole: every frame can be
-// shown, every label reached, every child there.
+// Fuzzes the clips made from a loaded asset pack: every clip made, sent to each of its labels
+// and played through its pages (level maps included), on small packs built from a compact
+// description (host/fuzz/pack_builder.h). A clip made is whole: every frame can be shown,
+// every label reached, every child there. The checks --check-assets makes of a pack have
+// their own target (asset_check_fuzz).
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "fuzz_support.h"
-#include "host/asset_check.h"
+#include "host/fuzz/pack_builder.h"
 #include "platform/assets.h"
 #include "platform/clip.h"
 #include "platform/clip_def.h"
@@ -18,7 +16,7 @@
 
 namespace {
 
-constexpr const char* WHO = "asset pack";
+constexpr const char* WHO = "asset clip";
 
 // The most frames of one clip played through: what the check of a page clip walks.
 constexpr int FRAMES_PLAYED = 64;
@@ -44,7 +42,6 @@ void check_clip(plat::Assets& pack, const std::string& name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
   static plat::LogCapture quiet;
   plat::Assets& pack = plat::assets();
   // The pack and the log go with the run, which must free what it made.
@@ -55,19 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       quiet.clear();
     }
   } reset{pack};
-  const auto reading = data[0] % 2 == 0 ? plat::Assets::Reading::now : plat::Assets::Reading::on_use;
-  const std::string_view body(reinterpret_cast<const char*>(data + 1), size - 1);
-  const size_t cut = body.find("\n---\n");
-  bool ok = pack.load_text(body.substr(0, cut), "first.json", "", reading);
-  if (cut != std::string_view::npos) ok = pack.load_text(body.substr(cut + 5), "second.json", "", reading) && ok;
-  if (!ok && pack.errors().empty()) fuzz_support::fail(WHO, "a refused manifest without an error line");
-  if (reading == plat::Assets::Reading::on_use)
-    for (int n = 0; n < 100000 && pack.read_next_pending(); ++n) {
-    }
-  host::check_loaded_pack(pack);
-  for (const std::string& name : pack.clip_names()) {
-    check_clip(pack, name);
-    if (host::is_level_map(name)) host::check_level_map(name, *pack.def(name));
-  }
+  pack_builder::Bytes in{data, data + size};
+  pack_builder::Builder(pack, false).pack(in);
+  for (const std::string& name : pack.clip_names()) check_clip(pack, name);
   return 0;
 }
