@@ -5,7 +5,6 @@
 // leak, no hang. The clips made from a pack have their own target (asset_clip_fuzz).
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "host/asset_check.h"
 #include "host/fuzz/pack_builder.h"
@@ -25,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } reset{pack};
   pack_builder::Bytes in{data, data + size};
   pack_builder::Builder(pack).pack(in);
+  // The level map contract is part of it: every map of the pack is checked there.
   host::check_loaded_pack(pack);
-  for (const std::string& name : pack.clip_names())
-    if (host::is_level_map(name)) host::check_level_map(name, *pack.def(name));
   return 0;
 }

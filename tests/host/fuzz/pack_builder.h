@@ -83,10 +83,11 @@ class Builder {
     for (int i = 0; i < (req & 3); ++i) labels.push_back(std::string(in.of(LABELS)));
     for (int i = 0; i < (req >> 2 & 3); ++i) children.push_back(std::string(in.of(CHILD_NAMES)));
     if (!make_templates_) return;
+    // Only the lists it has, as a template may give them.
     nlohmann::json needs = nlohmann::json::object();
-    needs["labels"] = std::move(labels);
-    needs["children"] = std::move(children);
-    needs["every_frame_labelled"] = (req & 16) != 0;
+    if (!labels.empty()) needs["labels"] = std::move(labels);
+    if (!children.empty()) needs["children"] = std::move(children);
+    if (req & 16) needs["every_frame_labelled"] = true;
     nlohmann::json entry = nlohmann::json::object();
     entry["requires"] = std::move(needs);
     if (req & 32) entry["use"] = "t" + std::to_string((req >> 6) % templates_);
