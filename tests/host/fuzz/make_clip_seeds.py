@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the seeds of asset_clip_fuzz from clips of the pack: each seed is the target's
+"""Writes the seeds of asset_check_fuzz and asset_clip_fuzz from clips of the pack: each seed is the target's
 compact description of a few real clips (a level map with its walk points, spots and
 candies, popups, a page clip and a scene made from their templates, a clip with looks per
 frame range), trimmed to what the description holds. Run from the top of the tree:
+    tests/host/fuzz/make_clip_seeds.py tests/host/fuzz/check_corpus
     tests/host/fuzz/make_clip_seeds.py tests/host/fuzz/clip_corpus
-The tables are those of asset_clip_fuzz.cpp; a name not in them takes the first, a clip's
+The tables are those of pack_builder.h; a name not in them takes the first, a clip's
 name gfx_walk_point."""
 import json
 import os
