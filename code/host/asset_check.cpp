@@ -1,11 +1,14 @@
 #include "host/asset_check.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <charconv>
+#include <initializer_list>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "host/layout_check.h"
 #include "host/map_check.h"
@@ -17,15 +20,25 @@
 namespace host {
 namespace {
 
+// One line of the report, built in one piece: a pack full of faults gives thousands.
+std::string cat(std::initializer_list<std::string_view> parts) {
+  size_t n = 0;
+  for (auto p : parts) n += p.size();
+  std::string out;
+  out.reserve(n);
+  for (auto p : parts) out.append(p);
+  return out;
+}
+
 void check_refs(const plat::ClipDef& def, const std::string& where, std::vector<std::string>& out) {
   for (const auto& c : def.children) {
     if (!c.asset.empty() && !plat::assets().has(c.asset))
-      out.push_back(where + ": child '" + c.name + "' refers to unknown clip '" + c.asset + "'");
+      out.push_back(cat({where, ": child '", c.name, "' refers to unknown clip '", c.asset, "'"}));
     if (c.inline_def) check_refs(*c.inline_def, where + "/" + c.name, out);
   }
   for (const auto& [frame, a] : def.actions)
     if (a.kind != plat::FrameAction::Kind::stop && !a.label.empty() && def.frame_of_label(a.label) == 0)
-      out.push_back(where + ": action at frame " + std::to_string(frame) + " goes to missing label '" + a.label + "'");
+      out.push_back(cat({where, ": action at frame ", std::to_string(frame), " goes to missing label '", a.label, "'"}));
 }
 
 void collect_refs(const plat::ClipDef& def, std::vector<std::string>& out) {
@@ -72,11 +85,24 @@ int read_number(std::string_view text) {
   return err == std::errc() && end == text.data() + text.size() && n >= 0 && !text.empty() ? n : -1;
 }
 
-std::vector<std::string_view> split(std::string_view text) {
-  std::vector<std::string_view> parts;
-  for (size_t cut; (cut = text.find('_')) != std::string_view::npos; text.remove_prefix(cut + 1))
-    parts.push_back(text.substr(0, cut));
-  parts.push_back(text);
+// The parts of a name between '_': the first few of them, and how many there are in all, so
+// that a map's every child is split without an allocation.
+struct Parts {
+  std::array<std::string_view, 4> first;
+  size_t count = 0;
+  size_t size() const { return count; }
+  std::string_view operator[](size_t i) const { return first[i]; }
+};
+
+Parts split(std::string_view text) {
+  Parts parts;
+  for (bool last = false; !last;) {
+    const size_t cut = text.find('_');
+    last = cut == std::string_view::npos;
+    if (parts.count < parts.first.size()) parts.first[parts.count] = text.substr(0, cut);
+    ++parts.count;
+    if (!last) text.remove_prefix(cut + 1);
+  }
   return parts;
 }
 
@@ -95,12 +121,12 @@ std::string gaps(const std::multiset<int>& numbers, int first) {
 }
 
 // Captions that fit their boxes in the window's font, and popup panels in the middle.
-void check_layout(std::vector<std::string>& out) {
+void check_layout(const std::vector<std::string>& names, std::vector<std::string>& out) {
   // Opened once: a pack checked again (the fuzzer checks thousands) need not read the font
   // file and build its faces every time.
   static FontMeasure font(kDefaultFont);
   if (!font.ok()) out.push_back(std::string("layout: cannot open the font ") + kDefaultFont + " to measure captions");
-  for (const auto& name : plat::assets().clip_names()) {
+  for (const auto& name : names) {
     auto def = plat::assets().def(name);
     if (font.ok())
       for (auto& line : check_caption_fit(name, *def, font)) out.push_back(std::move(line));
@@ -115,8 +141,12 @@ bool is_level_map(std::string_view name) {
   if (name.starts_with("gfx_level_")) rest = name.substr(10);
   else if (name.starts_with("gfx_challenge_level_")) rest = name.substr(20);
   else return false;
-  for (auto part : split(rest))
-    if (read_number(part) < 0) return false;
+  for (bool last = false; !last;) {
+    const size_t cut = rest.find('_');
+    last = cut == std::string_view::npos;
+    if (read_number(rest.substr(0, cut)) < 0) return false;
+    if (!last) rest.remove_prefix(cut + 1);
+  }
   return true;
 }
 
@@ -127,27 +157,27 @@ std::vector<std::string> check_level_map(const std::string& name, const plat::Cl
   bool highlight = false;
   for (const auto& c : def.children) {
     const std::string& n = c.name;
-    const std::string where = name + ": child '" + n + "'";
+    auto where = [&](std::string_view what) { return cat({name, ": child '", n, "'", what}); };
     if (n == "hl_spot") {
       highlight = true;
     } else if (!n.empty() && n[0] == 'w') {
       auto parts = split(n);
       if (parts.size() != 4 || parts[0].size() != 2 || read_number(parts[1]) < 0) {
-        out.push_back(where + " begins with 'w' but is no walk point w<path>_<n>_<forward>_<backward>");
+        out.push_back(where(" begins with 'w' but is no walk point w<path>_<n>_<forward>_<backward>"));
         continue;
       }
       if (!is_facing(parts[2]) || !is_facing(parts[3]))
-        out.push_back(where + ": the facings must be left, right, front or back");
+        out.push_back(where(": the facings must be left, right, front or back"));
       paths[parts[0][1]].insert(read_number(parts[1]));
     } else if (!n.empty() && n[0] == 's') {
       auto parts = split(n);
       bool spot = parts[0] == "spot" && (parts.size() == 2 || (parts.size() == 3 && parts[2] == "rock")) &&
                   parts.size() >= 2 && read_number(parts[1]) > 0;
-      if (!spot) out.push_back(where + " begins with 's' but is no spot spot_<n> or spot_<n>_rock");
+      if (!spot) out.push_back(where(" begins with 's' but is no spot spot_<n> or spot_<n>_rock"));
     } else if (n.starts_with("candy_")) {
       int k = read_number(std::string_view(n).substr(6));
       if (k > 0) candies.insert(k);
-      else out.push_back(where + " is no candy candy_<n>");
+      else out.push_back(where(" is no candy candy_<n>"));
     }
   }
   if (!highlight) out.push_back(name + ": the map has no hl_spot");
@@ -170,10 +200,11 @@ std::vector<std::string> check_loaded_pack(plat::Assets& pack, const std::string
   std::vector<std::string> out = pack.errors();
   std::map<std::string, int> walked;
   std::vector<std::string> path;
-  for (const auto& name : pack.clip_names())
+  const std::vector<std::string> names = pack.clip_names();
+  for (const auto& name : names)
     if (walked[name] == 0) check_loops(name, walked, path, out);
-  check_layout(out);
-  for (const auto& name : pack.clip_names()) {
+  check_layout(names, out);
+  for (const auto& name : names) {
     auto def = pack.def(name);
     check_refs(*def, name, out);
     if (is_level_map(name)) {
@@ -188,18 +219,24 @@ std::vector<std::string> check_loaded_pack(plat::Assets& pack, const std::string
       if (it == pack.templates().end()) break;
       const auto& t = it->second;
       if (auto req = t.find("requires"); req != t.end() && req->is_object()) {
-        for (const auto& l : req->value("labels", nlohmann::json::array()))
-          if (l.is_string() && def->frame_of_label(l.get<std::string>()) == 0)
-            out.push_back(name + ": template '" + tname + "' requires label '" + l.get<std::string>() + "'");
-        for (const auto& c : req->value("children", nlohmann::json::array()))
-          if (c.is_string() && !has_child(*def, c.get<std::string>()))
-            out.push_back(name + ": template '" + tname + "' requires child '" + c.get<std::string>() + "'");
+        // A list as it stands in the template, read in place.
+        auto list = [&](const char* key) -> const nlohmann::json& {
+          static const nlohmann::json none = nlohmann::json::array();
+          auto it = req->find(key);
+          return it != req->end() ? *it : none;
+        };
+        for (const auto& l : list("labels"))
+          if (l.is_string() && def->frame_of_label(l.get_ref<const std::string&>()) == 0)
+            out.push_back(cat({name, ": template '", tname, "' requires label '", l.get_ref<const std::string&>(), "'"}));
+        for (const auto& c : list("children"))
+          if (c.is_string() && !has_child(*def, c.get_ref<const std::string&>()))
+            out.push_back(cat({name, ": template '", tname, "' requires child '", c.get_ref<const std::string&>(), "'"}));
         // Page clips: every frame is a page that the logic goes to by its label.
         if (auto every = req->find("every_frame_labelled"); every != req->end() && *every == true)
           for (int f = 1; f <= def->total_frames; ++f)
             if (!def->labels.count(f))
-              out.push_back(name + ": template '" + tname + "' requires a label on every frame; frame " +
-                            std::to_string(f) + " has none");
+              out.push_back(cat({name, ": template '", tname, "' requires a label on every frame; frame ",
+                                 std::to_string(f), " has none"}));
       }
       tname = t.contains("use") && t["use"].is_string() ? t["use"].get<std::string>() : "";
     }

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json_text.h"
 #include "platform/log.h"
 
 namespace plat {
@@ -254,37 +255,6 @@ constexpr int kMaxFrames = 1'000'000;
 constexpr int kMaxJsonDepth = 64;
 constexpr int kMaxInlineDepth = 16;
 
-// The deepest nesting of [ and { outside texts. Every byte of a manifest passes here before
-// it is parsed, so most bytes cost one table look.
-int nesting(std::string_view text) {
-  enum : unsigned char { other, quote, escape, open, close };
-  static constexpr auto kinds = [] {
-    std::array<unsigned char, 256> k{};
-    k['"'] = quote;
-    k['\\'] = escape;
-    k['['] = k['{'] = open;
-    k[']'] = k['}'] = close;
-    return k;
-  }();
-  int depth = 0, deepest = 0;
-  bool in_text = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const unsigned char kind = kinds[static_cast<unsigned char>(text[i])];
-    if (kind == other) continue;
-    if (in_text) {
-      if (kind == escape) ++i;
-      else if (kind == quote) in_text = false;
-    } else if (kind == quote) {
-      in_text = true;
-    } else if (kind == open) {
-      deepest = std::max(deepest, ++depth);
-    } else if (kind == close) {
-      --depth;
-    }
-  }
-  return deepest;
-}
-
 }  // namespace
 
 // Turns manifest JSON into clip definitions; collects errors instead of throwing. Every
@@ -503,13 +473,14 @@ struct ManifestReader {
     const json* t = use.is_string() ? find_template(use.get<std::string>()) : nullptr;
     auto p = t && t->is_object() ? t->find("params") : json::const_iterator();
     if (!t || !t->is_object() || (p != t->end() && !p->is_object())) return read_built(name, expand(raw), depth);
-    json own = raw;
-    own.erase("use");
     Params params;
     if (p != t->end())
       for (auto it = p->begin(); it != p->end(); ++it) params.set(it.key(), it.value());
-    for (auto it = own.begin(); it != own.end(); ++it) params.set(it.key(), it.value());
-    Node body(t, &params, &own);
+    for (auto it = raw.begin(); it != raw.end(); ++it)
+      if (it.key() != "use") params.set(it.key(), it.value());
+    // The clip's own keys lie over the body as they stand, with no copy: its "use" is
+    // never looked up there (a template that has a "use" of its own is built above).
+    Node body(t, &params, &raw);
     if (Node(t, &params).find("use")) return read_built(name, expand(raw), depth);
     return read_expanded(name, body, depth);
   }
@@ -659,16 +630,7 @@ bool Assets::load_manifest(std::string_view text, std::string_view source, const
   size_t errors_before = errors_.size();
   std::string src(source);
   bool too_deep = false;
-  // The depth guard slows the parser down; a text shallow enough cannot trip it.
-  json doc = nesting(text) <= kMaxJsonDepth ? json::parse(text.begin(), text.end(), nullptr, false)
-                                            : json::parse(
-                                                  text.begin(), text.end(),
-                                                  [&](int depth, json::parse_event_t, json&) {
-                                                    if (depth <= kMaxJsonDepth) return true;
-                                                    too_deep = true;
-                                                    return false;
-                                                  },
-                                                  false);
+  json doc = parse_json_text(text, kMaxJsonDepth, too_deep);
   if (doc.is_discarded() || !doc.is_object() || too_deep) {
     std::string why =
         too_deep ? "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels" : "not a JSON object";
@@ -809,6 +771,19 @@ void Assets::clear() {
   generation_ = 0;
   template_of_.clear();
   expansions_.clear();
+}
+
+bool Assets::add_clip(std::string name, std::shared_ptr<const ClipDef> def, std::string template_name) {
+  if (has(name)) return false;
+  if (!template_name.empty()) template_of_[name] = std::move(template_name);
+  clips_.emplace(std::move(name), std::move(def));
+  return true;
+}
+
+bool Assets::add_template(std::string name, nlohmann::json entry) {
+  auto [at, added] = templates_.try_emplace(std::move(name), std::move(entry));
+  if (added) template_generation_[at->first] = generation_;
+  return added;
 }
 
 bool Assets::has(std::string_view name) const {

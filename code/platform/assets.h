@@ -37,6 +37,11 @@ class Assets {
   bool load_text(std::string_view json_text, std::string_view source, const std::string& base_dir = "",
                  Reading reading = Reading::now);
   void clear();
+  // A pack built in code instead of read (the fuzzers build thousands a second): a clip
+  // defined as the reader would define it, made from `template_name` when not empty, and a
+  // template as a manifest gives it. False, with nothing changed, when the name is taken.
+  bool add_clip(std::string name, std::shared_ptr<const ClipDef> def, std::string template_name = {});
+  bool add_template(std::string name, nlohmann::json entry);
   // Reads one clip left for its first use; false when none was left.
   bool read_next_pending();
 

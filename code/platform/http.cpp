@@ -84,7 +84,12 @@ std::optional<std::array<int, 4>> parse_ipv4(std::string_view s) {
 
 // Eight 16-bit groups, with at most one "::". Embedded IPv4 forms are not accepted.
 std::optional<std::array<int, 8>> parse_ipv6(std::string_view s) {
-  std::vector<int> head, tail;
+  // Each side holds at most eight groups; a ninth refuses the address whatever follows.
+  struct Groups {
+    std::array<int, 8> v{};
+    size_t n = 0;
+    bool push(int g) { return n < v.size() ? (v[n++] = g, true) : false; }
+  } head, tail;
   bool gap = false;
   size_t at = 0;
   if (s.substr(0, 2) == "::") {
@@ -96,7 +101,7 @@ std::optional<std::array<int, 8>> parse_ipv6(std::string_view s) {
     int v = 0;
     while (at < s.size() && hex_digit(s[at]) >= 0 && at - start < 4) v = v * 16 + hex_digit(s[at++]);
     if (at == start) return std::nullopt;
-    (gap ? tail : head).push_back(v);
+    if (!(gap ? tail : head).push(v)) return std::nullopt;
     if (at == s.size()) break;
     if (s[at] != ':') return std::nullopt;
     ++at;
@@ -108,11 +113,11 @@ std::optional<std::array<int, 8>> parse_ipv6(std::string_view s) {
       return std::nullopt;  // a trailing single ':'
     }
   }
-  size_t n = head.size() + tail.size();
+  size_t n = head.n + tail.n;
   if ((gap && n > 7) || (!gap && n != 8)) return std::nullopt;
   std::array<int, 8> g{};
-  std::copy(head.begin(), head.end(), g.begin());
-  std::copy(tail.begin(), tail.end(), g.end() - static_cast<std::ptrdiff_t>(tail.size()));
+  std::copy_n(head.v.begin(), head.n, g.begin());
+  std::copy_n(tail.v.begin(), tail.n, g.end() - static_cast<std::ptrdiff_t>(tail.n));
   return g;
 }
 

@@ -88,7 +88,11 @@ Lines read_File(std::string_view text, std::string_view source) {
     size_t eq = t.find('=');
     const std::string_view key = eq == std::string_view::npos ? std::string_view() : trim(t.substr(0, eq));
     if (key.empty()) {
-      plat::log("settings: " + std::string(source) + ":" + std::to_string(number) + " is not NAME = value; skipped");
+      const std::string at = std::to_string(number);
+      std::string line_log;
+      line_log.reserve(source.size() + at.size() + 48);
+      line_log.append("settings: ").append(source).append(":").append(at).append(" is not NAME = value; skipped");
+      plat::log(line_log);
       continue;
     }
     const std::string_view value = trim(t.substr(eq + 1));
@@ -101,20 +105,33 @@ Lines read_File(std::string_view text, std::string_view source) {
   return out;
 }
 
-std::string get(std::string_view name) {
+namespace {
+
+// Where a setting stands, read in place: the links below only pass it on, so they take no copy.
+std::string_view lookup(std::string_view name) {
   if (auto it = state().overrides.find(name); it != state().overrides.end()) return it->second;
-  if (const char* v = env(name); v && *v) return std::string(trim(v));
+  if (const char* v = env(name); v && *v) return trim(v);
   const auto& f = file_settings();
   if (auto it = f.find(name); it != f.end()) return it->second;
   return {};
 }
+
+}  // namespace
+
+std::string get(std::string_view name) { return std::string(lookup(name)); }
 
 std::string get_Or(std::string_view name, std::string_view fallback) {
   std::string value = get(name);
   return value.empty() ? std::string(fallback) : value;
 }
 
-void set(std::string_view name, std::string value) { state().overrides[std::string(name)] = std::move(value); }
+void set(std::string_view name, std::string value) {
+  auto& overrides = state().overrides;
+  if (auto it = overrides.find(name); it != overrides.end())
+    it->second = std::move(value);
+  else
+    overrides.emplace(std::string(name), std::move(value));
+}
 
 void reload() {
   state().overrides.clear();
@@ -122,19 +139,25 @@ void reload() {
 }
 
 std::string server_Link(std::string_view path) {
-  std::string server = get(SERVER);
+  std::string_view server = lookup(SERVER);
   if (server.empty()) {
     plat::log(std::string("settings: no server address (") + SERVER + ")");
     return {};
   }
-  while (!server.empty() && server.back() == '/') server.pop_back();
-  return server + std::string(path);
+  while (!server.empty() && server.back() == '/') server.remove_suffix(1);
+  std::string link;
+  link.reserve(server.size() + path.size());
+  link.append(server).append(path);
+  return link;
 }
 
 bool open_Link(std::string_view name, bool new_window) {
-  std::string url = get(name);
+  const std::string_view url = lookup(name);
   if (url.empty()) {
-    plat::log("settings: no address for " + std::string(name) + "; nothing opened");
+    std::string line;
+    line.reserve(name.size() + 48);
+    line.append("settings: no address for ").append(name).append("; nothing opened");
+    plat::log(line);
     return false;
   }
   return plat::browser().open(url, new_window);

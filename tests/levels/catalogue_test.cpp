@@ -104,6 +104,8 @@ TEST(MapContract, EveryFaultIsNamed) {
       {{"wall"}, "begins with 'w' but is no walk point"},
       {{"sign"}, "begins with 's' but is no spot"},
       {{"spot_3_big"}, "begins with 's' but is no spot"},
+      {{"wp_2_right_left_back"}, "begins with 'w' but is no walk point"},
+      {{"spot_3_rock_2"}, "begins with 's' but is no spot"},
       {{"candy_4"}, "candies are not numbered from 1 on: number 3 missing"},
       {{"-hl_spot"}, "no hl_spot"},
       {{"-wp_0_right_left", "-wp_1_front_back"}, "no walk points of the path 'p'"},
@@ -124,6 +126,8 @@ TEST(MapContract, EveryFaultIsNamed) {
   EXPECT_TRUE(host::is_level_map("gfx_level_1"));
   EXPECT_TRUE(host::is_level_map("gfx_level_12_3"));
   EXPECT_TRUE(host::is_level_map("gfx_challenge_level_2"));
+  EXPECT_TRUE(host::is_level_map("gfx_level_1_2_3_4_5"));
+  EXPECT_FALSE(host::is_level_map("gfx_level_1_"));
   EXPECT_FALSE(host::is_level_map("gfx_level_up"));
   EXPECT_FALSE(host::is_level_map("gfx_ui_Level"));
 }

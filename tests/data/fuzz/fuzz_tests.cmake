@@ -4,24 +4,35 @@ if(NOT ZV_FUZZ)
   return()
 endif()
 
-# Seconds each target fuzzes in a default run; all of them together stay near a minute. The
-# environment's ZORVEL_FUZZ_SECONDS overrides it when the tests run. ZV_FUZZ_SECONDS is the
-# old name of the setting; given anything but its old default, it still counts.
-set(ZORVEL_FUZZ_SECONDS 12 CACHE STRING "Seconds each fuzz test runs its fuzzer")
+# Seconds each target fuzzes in a default run; all of them together stay within a minute:
+# 6 s for each of up to nine targets. The environment's ZORVEL_FUZZ_SECONDS overrides it
+# when the tests run. ZV_FUZZ_SECONDS is the old name of the setting; given anything but its
+# old default, it still counts.
+set(ZORVEL_FUZZ_SECONDS 6 CACHE STRING "Seconds each fuzz test runs its fuzzer")
+# A build made when the default was 12 (five targets) takes the new one.
+if(ZORVEL_FUZZ_SECONDS STREQUAL "12")
+  set(ZORVEL_FUZZ_SECONDS 6 CACHE STRING "Seconds each fuzz test runs its fuzzer" FORCE)
+endif()
 if(DEFINED ZV_FUZZ_SECONDS AND NOT ZV_FUZZ_SECONDS STREQUAL "60")
   set(ZORVEL_FUZZ_SECONDS ${ZV_FUZZ_SECONDS} CACHE STRING "Seconds each fuzz test runs its fuzzer" FORCE)
 endif()
 
-# zv_fuzz_test(NAME <target file name> CODE <sources> MAX_LEN <bytes> [OWN_COVERAGE])
+# zv_fuzz_test(NAME <target file name> CODE <sources> MAX_LEN <bytes>)
 # libFuzzer is guided only by code built with coverage hooks; the libraries are not, so the
 # reader's own sources are built once more, instrumented, into the fuzzer itself (the linker
-# then takes no copy of them from the libraries). With OWN_COVERAGE the standard library's
-# functions instantiated there get no hooks (tests/fuzz_std_ignorelist.txt).
+# then takes no copy of them from the libraries). The C++ and JSON library code that those
+# sources inline gets no hooks either (tests/fuzz_library_code.ignorelist), so that a run pays
+# no hook for every byte the JSON parser reads or every string it copies, and its features
+# are the reader's own; the sanitizers still check that code.
 # The run works on a fresh copy of the seed corpus, so what it finds for coverage never
 # leaks into the tree; a crash, a leak or a hang (a run over a second) is written into the
 # seed corpus itself, so that every later run replays it until it is mended.
+set(ZV_FUZZ_IGNORELIST ${CMAKE_SOURCE_DIR}/tests/fuzz_library_code.ignorelist)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZV_FUZZ_IGNORELIST})
+file(MD5 ${ZV_FUZZ_IGNORELIST} ZV_FUZZ_IGNORELIST_MD5)
+
 function(zv_fuzz_test)
-  cmake_parse_arguments(F "OWN_COVERAGE" "NAME;MAX_LEN;CORPUS" "CODE" ${ARGN})
+  cmake_parse_arguments(F "" "NAME;MAX_LEN;CORPUS" "CODE" ${ARGN})
   set(target fuzz_${F_NAME})
   if(NOT TARGET ${target})
     message(FATAL_ERROR "no fuzz target ${target}")
@@ -29,11 +40,11 @@ function(zv_fuzz_test)
   add_library(${target}_code OBJECT ${F_CODE})
   target_link_libraries(${target}_code PRIVATE zv_host)
   target_compile_options(${target}_code PRIVATE -fsanitize=fuzzer-no-link)
-  if(F_OWN_COVERAGE)
-    set(ignore -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/tests/fuzz_std_ignorelist.txt)
-    target_compile_options(${target}_code PRIVATE ${ignore})
-    target_compile_options(${target} PRIVATE ${ignore})
-  endif()
+  # The list's text is in the flags, so that a changed list builds again (ccache included).
+  foreach(t IN ITEMS ${target} ${target}_code)
+    target_compile_options(${t} PRIVATE -fsanitize-coverage-ignorelist=${ZV_FUZZ_IGNORELIST})
+    target_compile_definitions(${t} PRIVATE ZV_FUZZ_IGNORELIST_MD5=${ZV_FUZZ_IGNORELIST_MD5})
+  endforeach()
   target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_code>)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   add_test(NAME ${target}
@@ -45,10 +56,10 @@ endfunction()
 # The slot strings' reader and writer alone; then the slot loader, by where its input comes
 # from: an account import's answer (whose strings the store then holds as any load finds
 # them), an old save's slot object.
-zv_fuzz_test(NAME slot_string_fuzz MAX_LEN 4096 CORPUS ${CMAKE_CURRENT_LIST_DIR}/string_corpus OWN_COVERAGE
+zv_fuzz_test(NAME slot_string_fuzz MAX_LEN 4096 CORPUS ${CMAKE_CURRENT_LIST_DIR}/string_corpus
   CODE ${CMAKE_SOURCE_DIR}/code/data/slot_strings.cpp)
 foreach(slot_target IN ITEMS import object)
-  zv_fuzz_test(NAME slot_${slot_target}_fuzz MAX_LEN 4096 CORPUS ${CMAKE_CURRENT_LIST_DIR}/${slot_target}_corpus OWN_COVERAGE
+  zv_fuzz_test(NAME slot_${slot_target}_fuzz MAX_LEN 4096 CORPUS ${CMAKE_CURRENT_LIST_DIR}/${slot_target}_corpus
     CODE ${CMAKE_SOURCE_DIR}/code/data/slot_strings.cpp ${CMAKE_SOURCE_DIR}/code/data/profile.cpp)
 endforeach()
 

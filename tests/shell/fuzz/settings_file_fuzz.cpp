@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "fuzz_support.h"
 #include "platform/browser.h"
@@ -55,10 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   } reset;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const game_settings::Lines lines = game_settings::read_File(text, "fuzz");
+  game_settings::Lines lines = game_settings::read_File(text, "fuzz");
 
   game_settings::reload();
-  for (const auto& [name, value] : lines) {
+  for (auto& [name, value] : lines) {
     if (name.empty()) fuzz_support::fail(WHO, "a setting without a name");
     if (name.front() == '#') fuzz_support::fail(WHO, "a comment read as a setting");
     if (name.find_first_of("=\n") != std::string::npos) fuzz_support::fail(WHO, "a name holding '=' or a line break");
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!trimmed(name) || !trimmed(value)) fuzz_support::fail(WHO, "a name or value not trimmed");
     if (text.find(name) == std::string_view::npos || text.find(value) == std::string_view::npos)
       fuzz_support::fail(WHO, "a setting that is not in the file");
-    game_settings::set(name, value);
+    game_settings::set(name, std::move(value));
   }
 
   for (std::string_view path : {online_form::MYSTERY_GIFT_PATH, online_form::TRADING_PATH, online_form::CATALOX_PATH}) {
