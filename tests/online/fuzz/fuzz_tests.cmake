@@ -5,9 +5,6 @@ zv_fuzz_test(NAME answer_form_fuzz MAX_LEN 8192 CORPUS ${CMAKE_CURRENT_LIST_DIR}
        ${CMAKE_SOURCE_DIR}/code/online/screen_Profile_Import.cpp ${CMAKE_SOURCE_DIR}/code/online/screen_Mystery_Gift.cpp
        ${CMAKE_SOURCE_DIR}/code/online/screen_Catalox.cpp ${CMAKE_SOURCE_DIR}/code/online/screen_Trading.cpp
        ${CMAKE_SOURCE_DIR}/code/data/slot_strings.cpp)
-set(ZV_ANSWER_COVERAGE -fsanitize-coverage-ignorelist=${CMAKE_CURRENT_LIST_DIR}/coverage_ignore.txt)
-target_compile_options(fuzz_answer_form_fuzz PRIVATE ${ZV_ANSWER_COVERAGE})
-target_compile_options(fuzz_answer_form_fuzz_code PRIVATE ${ZV_ANSWER_COVERAGE})
 zv_fuzz_test(NAME trade_record_fuzz MAX_LEN 2048 CORPUS ${CMAKE_CURRENT_LIST_DIR}/trade_corpus
   CODE ${CMAKE_SOURCE_DIR}/code/online/screen_Trading.cpp ${CMAKE_SOURCE_DIR}/code/data/pending_trade.cpp
        ${CMAKE_SOURCE_DIR}/code/platform/value.cpp)
