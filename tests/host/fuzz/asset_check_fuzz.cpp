@@ -8,20 +8,12 @@
 
 #include "host/asset_check.h"
 #include "host/fuzz/pack_builder.h"
+#include "host/fuzz/pack_run.h"
 #include "platform/assets.h"
-#include "platform/log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static plat::LogCapture quiet;
-  plat::Assets& pack = plat::assets();
-  // The pack and the log go with the run, which must free what it made.
-  struct Reset {
-    plat::Assets& pack;
-    ~Reset() {
-      pack.clear();
-      quiet.clear();
-    }
-  } reset{pack};
+  const pack_run::Run run;
+  plat::Assets& pack = run.pack;
   pack_builder::Bytes in{data, data + size};
   pack_builder::Builder(pack).pack(in);
   // The level map contract is part of it: every map of the pack is checked there.

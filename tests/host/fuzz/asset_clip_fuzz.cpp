@@ -9,10 +9,10 @@
 
 #include "fuzz_support.h"
 #include "host/fuzz/pack_builder.h"
+#include "host/fuzz/pack_run.h"
 #include "platform/assets.h"
 #include "platform/clip.h"
 #include "platform/clip_def.h"
-#include "platform/log.h"
 
 namespace {
 
@@ -42,16 +42,8 @@ void check_clip(plat::Assets& pack, const std::string& name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static plat::LogCapture quiet;
-  plat::Assets& pack = plat::assets();
-  // The pack and the log go with the run, which must free what it made.
-  struct Reset {
-    plat::Assets& pack;
-    ~Reset() {
-      pack.clear();
-      quiet.clear();
-    }
-  } reset{pack};
+  const pack_run::Run run;
+  plat::Assets& pack = run.pack;
   pack_builder::Bytes in{data, data + size};
   pack_builder::Builder(pack, false).pack(in);
   for (const std::string& name : pack.clip_names()) check_clip(pack, name);

@@ -13,9 +13,9 @@
 #include <string_view>
 
 #include "fuzz_support.h"
+#include "host/fuzz/pack_run.h"
 #include "platform/assets.h"
 #include "platform/clip_def.h"
-#include "platform/log.h"
 
 namespace {
 
@@ -74,16 +74,8 @@ void check_bounds(const plat::ClipDef& def, int depth) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  static plat::LogCapture quiet;
-  plat::Assets& pack = plat::assets();
-  // The pack and the log go with the run, which must free what it made.
-  struct Reset {
-    plat::Assets& pack;
-    ~Reset() {
-      pack.clear();
-      quiet.clear();
-    }
-  } reset{pack};
+  const pack_run::Run run;
+  plat::Assets& pack = run.pack;
   const auto reading = data[0] % 2 == 0 ? plat::Assets::Reading::now : plat::Assets::Reading::on_use;
   const std::string_view body(reinterpret_cast<const char*>(data + 1), size - 1);
   const size_t cut = body.find("\n---\n");
