@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <functional>
 #include <charconv>
-#include <initializer_list>
 #include <map>
 #include <set>
 #include <string_view>
 
 #include "host/layout_check.h"
 #include "host/map_check.h"
+#include "host/report_line.h"
 #include "host/sound_check.h"
 #include "host/window/text_cache.h"
 #include "platform/assets.h"
@@ -20,25 +20,15 @@
 namespace host {
 namespace {
 
-// One line of the report, built in one piece: a pack full of faults gives thousands.
-std::string cat(std::initializer_list<std::string_view> parts) {
-  size_t n = 0;
-  for (auto p : parts) n += p.size();
-  std::string out;
-  out.reserve(n);
-  for (auto p : parts) out.append(p);
-  return out;
-}
-
 void check_refs(const plat::ClipDef& def, const std::string& where, std::vector<std::string>& out) {
   for (const auto& c : def.children) {
     if (!c.asset.empty() && !plat::assets().has(c.asset))
-      out.push_back(cat({where, ": child '", c.name, "' refers to unknown clip '", c.asset, "'"}));
+      out.push_back(report_line({where, ": child '", c.name, "' refers to unknown clip '", c.asset, "'"}));
     if (c.inline_def) check_refs(*c.inline_def, where + "/" + c.name, out);
   }
   for (const auto& [frame, a] : def.actions)
     if (a.kind != plat::FrameAction::Kind::stop && !a.label.empty() && def.frame_of_label(a.label) == 0)
-      out.push_back(cat({where, ": action at frame ", std::to_string(frame), " goes to missing label '", a.label, "'"}));
+      out.push_back(report_line({where, ": action at frame ", std::to_string(frame), " goes to missing label '", a.label, "'"}));
 }
 
 void collect_refs(const plat::ClipDef& def, std::vector<std::string>& out) {
@@ -94,15 +84,24 @@ struct Parts {
   std::string_view operator[](size_t i) const { return first[i]; }
 };
 
+// Hands each part of a name between '_' to `part`, in order, until it answers false.
+template <class F>
+bool each_part(std::string_view text, F part) {
+  for (;;) {
+    const size_t cut = text.find('_');
+    if (!part(text.substr(0, cut))) return false;
+    if (cut == std::string_view::npos) return true;
+    text.remove_prefix(cut + 1);
+  }
+}
+
 Parts split(std::string_view text) {
   Parts parts;
-  for (bool last = false; !last;) {
-    const size_t cut = text.find('_');
-    last = cut == std::string_view::npos;
-    if (parts.count < parts.first.size()) parts.first[parts.count] = text.substr(0, cut);
+  each_part(text, [&](std::string_view p) {
+    if (parts.count < parts.first.size()) parts.first[parts.count] = p;
     ++parts.count;
-    if (!last) text.remove_prefix(cut + 1);
-  }
+    return true;
+  });
   return parts;
 }
 
@@ -141,13 +140,7 @@ bool is_level_map(std::string_view name) {
   if (name.starts_with("gfx_level_")) rest = name.substr(10);
   else if (name.starts_with("gfx_challenge_level_")) rest = name.substr(20);
   else return false;
-  for (bool last = false; !last;) {
-    const size_t cut = rest.find('_');
-    last = cut == std::string_view::npos;
-    if (read_number(rest.substr(0, cut)) < 0) return false;
-    if (!last) rest.remove_prefix(cut + 1);
-  }
-  return true;
+  return each_part(rest, [](std::string_view part) { return read_number(part) >= 0; });
 }
 
 std::vector<std::string> check_level_map(const std::string& name, const plat::ClipDef& def) {
@@ -157,7 +150,7 @@ std::vector<std::string> check_level_map(const std::string& name, const plat::Cl
   bool highlight = false;
   for (const auto& c : def.children) {
     const std::string& n = c.name;
-    auto where = [&](std::string_view what) { return cat({name, ": child '", n, "'", what}); };
+    auto where = [&](std::string_view what) { return report_line({name, ": child '", n, "'", what}); };
     if (n == "hl_spot") {
       highlight = true;
     } else if (!n.empty() && n[0] == 'w') {
@@ -227,15 +220,15 @@ std::vector<std::string> check_loaded_pack(plat::Assets& pack, const std::string
         };
         for (const auto& l : list("labels"))
           if (l.is_string() && def->frame_of_label(l.get_ref<const std::string&>()) == 0)
-            out.push_back(cat({name, ": template '", tname, "' requires label '", l.get_ref<const std::string&>(), "'"}));
+            out.push_back(report_line({name, ": template '", tname, "' requires label '", l.get_ref<const std::string&>(), "'"}));
         for (const auto& c : list("children"))
           if (c.is_string() && !has_child(*def, c.get_ref<const std::string&>()))
-            out.push_back(cat({name, ": template '", tname, "' requires child '", c.get_ref<const std::string&>(), "'"}));
+            out.push_back(report_line({name, ": template '", tname, "' requires child '", c.get_ref<const std::string&>(), "'"}));
         // Page clips: every frame is a page that the logic goes to by its label.
         if (auto every = req->find("every_frame_labelled"); every != req->end() && *every == true)
           for (int f = 1; f <= def->total_frames; ++f)
             if (!def->labels.count(f))
-              out.push_back(cat({name, ": template '", tname, "' requires a label on every frame; frame ",
+              out.push_back(report_line({name, ": template '", tname, "' requires a label on every frame; frame ",
                                  std::to_string(f), " has none"}));
       }
       tname = t.contains("use") && t["use"].is_string() ? t["use"].get<std::string>() : "";

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "battle/level/screen_Level.h"
+#include "host/report_line.h"
 #include "levels/level_catalogue.h"
 #include "platform/clip.h"
 #include "platform/clip_def.h"
@@ -27,14 +28,10 @@ std::vector<std::string> check_map_cover(const std::string& name, const plat::Cl
       const bool covered = std::any_of(ground.begin(), ground.end(), [&](const plat::Rect& g) {
         return g.x <= stage.x && g.y <= stage.y && g.right() >= stage.right() && g.bottom() >= stage.bottom();
       });
-      if (!covered) {
-        const std::string at_x = std::to_string(static_cast<long long>(x)), at_y = std::to_string(static_cast<long long>(y));
-        std::string line;
-        line.reserve(name.size() + at_x.size() + at_y.size() + 96);
-        line.append(name).append(": with the map scrolled to (").append(at_x).append(", ").append(at_y);
-        line.append(") its ground does not cover the stage; lay its art out from (0, 0)");
-        out.push_back(std::move(line));
-      }
+      if (!covered)
+        out.push_back(report_line({name, ": with the map scrolled to (", std::to_string(static_cast<long long>(x)), ", ",
+                                   std::to_string(static_cast<long long>(y)),
+                                   ") its ground does not cover the stage; lay its art out from (0, 0)"}));
     }
   return out;
 }

@@ -88,11 +88,7 @@ Lines read_File(std::string_view text, std::string_view source) {
     size_t eq = t.find('=');
     const std::string_view key = eq == std::string_view::npos ? std::string_view() : trim(t.substr(0, eq));
     if (key.empty()) {
-      const std::string at = std::to_string(number);
-      std::string line_log;
-      line_log.reserve(source.size() + at.size() + 48);
-      line_log.append("settings: ").append(source).append(":").append(at).append(" is not NAME = value; skipped");
-      plat::log(line_log);
+      plat::log("settings: " + std::string(source) + ":" + std::to_string(number) + " is not NAME = value; skipped");
       continue;
     }
     const std::string_view value = trim(t.substr(eq + 1));
@@ -145,19 +141,13 @@ std::string server_Link(std::string_view path) {
     return {};
   }
   while (!server.empty() && server.back() == '/') server.remove_suffix(1);
-  std::string link;
-  link.reserve(server.size() + path.size());
-  link.append(server).append(path);
-  return link;
+  return std::string(server).append(path);
 }
 
 bool open_Link(std::string_view name, bool new_window) {
   const std::string_view url = lookup(name);
   if (url.empty()) {
-    std::string line;
-    line.reserve(name.size() + 48);
-    line.append("settings: no address for ").append(name).append("; nothing opened");
-    plat::log(line);
+    plat::log("settings: no address for " + std::string(name) + "; nothing opened");
     return false;
   }
   return plat::browser().open(url, new_window);

@@ -37,11 +37,7 @@ std::string trading_Link() { return game_settings::server_Link(TRADING_PATH); }
 std::string catalox_Link() { return game_settings::server_Link(CATALOX_PATH); }
 
 std::string request_Address(std::string_view link) {
-  const std::string date = std::to_string(plat::clock().epoch_ms());
-  std::string address;
-  address.reserve(link.size() + 6 + date.size());
-  address.append(link).append("?Date=").append(date);
-  return address;
+  return std::string(link) + "?Date=" + std::to_string(plat::clock().epoch_ms());
 }
 
 plat::Form request_Fields(std::string_view action, const plat::Form& fields) {
