@@ -1,9 +1,12 @@
 // The busiest field frame: enemies walking the default map, six towers attacking them and
-// 200 long-lived effects, at 15, 60 and 240 enemies. The time is the level's frame logic
-// alone, taken by the clock around it: pausing the benchmark's own timer costs about a
-// microsecond a frame of its own. The timelines advance outside the timing and are timed on
-// their own ("timelines_us"); "allocs" counts heap allocations per frame, "walk_only" runs
-// the same field with the towers' moves taken away.
+// 200 long-lived effects, at 15, 60 and 240 enemies. The candies lie where the map lays them,
+// at the path's end: enemies carry them off, and one carried to the start is put back between
+// frames, so the level never ends (`BM_FieldFrame_CandiesOutOfReach` keeps them out of every
+// path's reach instead, so that every enemy measures itself against them every frame). The
+// time is the level's frame logic alone, taken by the clock around it: pausing the
+// benchmark's own timer costs about a microsecond a frame of its own. The timelines advance
+// outside the timing and are timed on their own ("timelines_us"); "allocs" counts heap
+// allocations per frame, "walk_only" runs the same field with the towers' moves taken away.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -66,12 +69,19 @@ std::shared_ptr<profile_zorv> record(int num, int level) {
   return r;
 }
 
+enum class Candies { on_path, out_of_reach };
+
 struct Field {
   host::Headless host{host::HostOptions{}};
   plat::LogCapture quiet;
   std::shared_ptr<screen_Level> level;
+  struct Home {
+    std::shared_ptr<candy> c;
+    double x, y;
+  };
+  std::vector<Home> homes;
 
-  Field(int enemies, bool attacking) {
+  Field(int enemies, bool attacking, Candies candies) {
     plat::random().seed(7);
     move_registry::clear();
     move_registry::set_Catalogue(kCatalogue);
@@ -79,11 +89,11 @@ struct Field {
     level = make_obj<screen_Level>();
     plat::stage().root().add_child(level);
     level->levelPlaying = true;
-    // The candies lie out of every path's reach: a level whose candies are carried off is
-    // lost and steps nothing more, and the timing loop runs far longer than a wave.
     if (level->candyList.empty())
       level->candyList.push_back(std::make_shared<candy>(plat::assets().make_clip("gfx_spot")));
-    for (auto& c : level->candyList) c->gfx->x = -100000;
+    if (candies == Candies::out_of_reach)
+      for (auto& c : level->candyList) c->gfx->x = -100000;
+    for (auto& c : level->candyList) homes.push_back({c, c->gfx->x, c->gfx->y});
     const double spots[6][2] = {{150, 200}, {330, 300}, {480, 300}, {620, 260}, {320, 180}, {480, 420}};
     for (const auto& s : spots) {
       auto clip = plat::assets().make_clip("gfx_spot");
@@ -114,22 +124,43 @@ struct Field {
       }
     }
     plat::release_deferred();
+    // The steady state: enemies spread over the whole path both ways, candies on the move.
+    for (int i = 0; i < kWarmUp; ++i) {
+      between_Frames();
+      plat::DispatchScope frame;
+      level->run();
+    }
   }
   ~Field() { move_registry::clear(); }
+
+  static constexpr int kWarmUp = 3000;
+
+  // The timelines, and a candy carried to the start put back where it lay: a level whose
+  // candies are all captured is lost and steps nothing more.
+  void between_Frames() {
+    for (auto& h : homes) {
+      if (!h.c->captured) continue;
+      h.c->captured = h.c->taken = false;
+      h.c->gfx->x = h.x;
+      h.c->gfx->y = h.y;
+      level->gfx_BG->add_child(h.c->gfx);
+    }
+    plat::begin_timeline_pass();
+    plat::advance_timelines(plat::stage().root());
+    plat::release_deferred();
+  }
 };
 
-void run_Field(benchmark::State& state, bool attacking) {
-  Field field(static_cast<int>(state.range(0)), attacking);
+void run_Field(benchmark::State& state, bool attacking, Candies candies) {
+  Field field(static_cast<int>(state.range(0)), attacking, candies);
 
   long frames = 0, allocs = 0;
   double timelines = 0;
   g_attacks = 0;
   for (auto _ : state) {
     const auto advance = std::chrono::steady_clock::now();
-    plat::begin_timeline_pass();
-    plat::advance_timelines(plat::stage().root());
+    field.between_Frames();
     timelines += std::chrono::duration<double>(std::chrono::steady_clock::now() - advance).count();
-    plat::release_deferred();
     long before = g_allocs.load(std::memory_order_relaxed);
     auto start = std::chrono::steady_clock::now();
     {
@@ -149,10 +180,13 @@ void run_Field(benchmark::State& state, bool attacking) {
   state.counters["effects"] = static_cast<double>(effects);
 }
 
-void BM_FieldFrame(benchmark::State& state) { run_Field(state, true); }
+void BM_FieldFrame(benchmark::State& state) { run_Field(state, true, Candies::on_path); }
 BENCHMARK(BM_FieldFrame)->Arg(15)->Arg(60)->Arg(240)->UseManualTime();
 
-void BM_FieldFrame_WalkOnly(benchmark::State& state) { run_Field(state, false); }
+void BM_FieldFrame_WalkOnly(benchmark::State& state) { run_Field(state, false, Candies::on_path); }
 BENCHMARK(BM_FieldFrame_WalkOnly)->Arg(15)->Arg(60)->Arg(240)->UseManualTime();
+
+void BM_FieldFrame_CandiesOutOfReach(benchmark::State& state) { run_Field(state, true, Candies::out_of_reach); }
+BENCHMARK(BM_FieldFrame_CandiesOutOfReach)->Arg(15)->Arg(60)->Arg(240)->UseManualTime();
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/clip.h"
 
+#include <algorithm>
 #include <bit>
+#include <limits>
 #include <string>
 
 #include "platform/assets.h"
@@ -47,6 +49,7 @@ Clip::Clip() : Clip(empty_def()) {}
 
 Clip::Clip(std::shared_ptr<const ClipDef> def) : def_(def ? std::move(def) : empty_def()), stamp_(g_pass) {
   name = def_->name;
+  set_playing(true);
   timeline_children_.resize(def_->children.size());
   sync_children();
   start_first_frame();
@@ -58,9 +61,9 @@ void Clip::start_first_frame() {
     const FrameAction& a = it->second;
     int target = a.label.empty() ? a.frame : frame_of_label(a.label);
     if (a.kind == FrameAction::Kind::stop) {
-      playing_ = false;
+      set_playing(false);
     } else if (target >= 1 && target <= total_frames()) {
-      playing_ = a.kind == FrameAction::Kind::goto_and_play;
+      set_playing(a.kind == FrameAction::Kind::goto_and_play);
       if (target != 1) enter(target, 1);
     }
   }
@@ -86,7 +89,28 @@ std::string Clip::frame_label(int frame) const {
 int Clip::frame_of_label(std::string_view label) const { return def_->frame_of_label(label); }
 
 void Clip::refresh_look() const {
-  const Look* l = def_->look_at(frame_);
+  // A playing clip steps through the frames of one range: no search until it leaves them.
+  if (look_frame_ != 0 && frame_ >= look_lo_ && frame_ <= look_hi_) {
+    look_frame_ = frame_;
+    return;
+  }
+  // The first range that holds the frame, as ClipDef::look_at finds it, and the frames
+  // around it for which that stays the answer: those of no range before it, and its own.
+  const Look* l = nullptr;
+  int lo = 1, hi = std::numeric_limits<int>::max();
+  for (const auto& r : def_->looks) {
+    const int to = r.to == 0 ? std::numeric_limits<int>::max() : r.to;
+    if (frame_ >= r.from && frame_ <= to) {
+      l = &r.look;
+      lo = std::max(lo, r.from);
+      hi = std::min(hi, to);
+      break;
+    }
+    if (frame_ < r.from) hi = std::min(hi, r.from - 1);
+    else lo = std::max(lo, to + 1);
+  }
+  look_lo_ = lo;
+  look_hi_ = hi;
   // Frames of one look range share their bounds.
   if (l != look_ || look_frame_ == 0) {
     if (l && !l->shapes.empty()) own_bounds_ = l->bounds();
@@ -102,18 +126,18 @@ bool Clip::own_hit(Point local) const {
 }
 
 void Clip::next_frame() {
-  playing_ = false;
+  set_playing(false);
   if (frame_ < total_frames()) enter(frame_ + 1, 0);
 }
 
 void Clip::prev_frame() {
-  playing_ = false;
+  set_playing(false);
   if (frame_ > 1) enter(frame_ - 1, 0);
 }
 
 bool Clip::go(int frame, bool play) {
   if (frame < 1 || frame > total_frames()) return false;
-  playing_ = play;
+  set_playing(play);
   stamp_ = g_pass;
   if (frame != frame_) enter(frame, 0);
   return true;
@@ -164,14 +188,14 @@ void Clip::enter(int frame, int depth) {
   if (auto it = authored; it != def_->actions.end()) {
     const FrameAction& a = it->second;
     if (a.kind == FrameAction::Kind::stop) {
-      playing_ = false;
+      set_playing(false);
     } else {
       int target = a.label.empty() ? a.frame : frame_of_label(a.label);
       bool play = a.kind == FrameAction::Kind::goto_and_play;
       if (target < 1 || target > total_frames()) {
         log("clip '" + def_->name + "': frame action at " + std::to_string(frame) + " has no target");
       } else if (depth < kMaxActionChain) {
-        playing_ = play;
+        set_playing(play);
         if (target != frame) {
           enter(target, depth + 1);
           return;
@@ -261,7 +285,7 @@ void Clip::reset_fresh() {
   }
   reset_properties();
   name = def_->name;
-  playing_ = true;
+  set_playing(true);
   show_frame(1);
   start_first_frame();
 }
@@ -326,7 +350,7 @@ void advance_tree(DisplayObject& node, uint64_t pass, std::vector<WalkEntry>& sc
   DisplayObject* parent = node.parent();
   const uint64_t id = node.walk_id();
   const uint64_t before = tree_changes();
-  node.advance(pass);
+  if (node.timeline_live()) node.advance(pass);
   if (tree_changes() != before && ended_during_walk(&node, id)) return;
   // Its own action took it off its parent or froze it: its children stay as they are.
   if (node.parent() != parent || node.frozen) return;

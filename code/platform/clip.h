@@ -35,8 +35,8 @@ class Clip : public DisplayObject {
   bool has_label(std::string_view label) const { return frame_of_label(label) > 0; }
   bool is_playing() const { return playing_; }
 
-  void play() { playing_ = true; }
-  void stop() { playing_ = false; }
+  void play() { set_playing(true); }
+  void stop() { set_playing(false); }
   void next_frame();
   void prev_frame();
   // A missing frame or label is a no-op with one log line. A label that looks like a
@@ -85,16 +85,24 @@ class Clip : public DisplayObject {
   void sync_children();
   DisplayPtr make_child(const ChildDef& cd);
 
+  // Every change of playing_ goes through here: the timeline pass reads the base's flag.
+  void set_playing(bool play) {
+    playing_ = play;
+    timeline_live_ = play && def_->total_frames > 1;
+  }
+
+  // What a step of the timeline reads comes first (see DisplayObject).
   std::shared_ptr<const ClipDef> def_;
   int frame_ = 1;
   // The frame's look and bounds as last asked for; the definition never changes, so the
   // frame number alone tells whether they still hold.
   mutable int look_frame_ = 0;
-  mutable const Look* look_ = nullptr;
-  mutable Rect own_bounds_;
   bool playing_ = true;
   uint64_t stamp_ = 0;
-  std::map<int, std::function<void()>> code_actions_;
+  mutable const Look* look_ = nullptr;
+  // The frames around look_frame_ that the same look range (or none) holds for.
+  mutable int look_lo_ = 0, look_hi_ = -1;
+  mutable Rect own_bounds_;
   // By index of def_->children: the instance made for it, watched, with its address for the
   // presence test of every frame (valid while the watch has not expired).
   struct TimelineChild {
@@ -103,6 +111,7 @@ class Clip : public DisplayObject {
     bool here(const DisplayObject* parent) const { return object && !watch.expired() && object->parent() == parent; }
   };
   std::vector<TimelineChild> timeline_children_;
+  std::map<int, std::function<void()>> code_actions_;
 };
 
 // Opens the timeline pass of a tick; the hosts call it before anything else of the tick

@@ -16,7 +16,6 @@ uint32_t ColorTransform::apply_rgb(uint32_t rgb) const {
 }
 
 namespace {
-uint64_t g_tree_changes = 0;
 uint64_t g_next_walk_id = 0;
 int g_walks_open = 0;
 struct Ended {
@@ -25,8 +24,6 @@ struct Ended {
 };
 std::vector<Ended> g_ended;
 }  // namespace
-
-uint64_t tree_changes() { return g_tree_changes; }
 
 void open_tree_walk() {
   if (g_walks_open++ == 0) g_ended.clear();
@@ -44,7 +41,7 @@ bool ended_during_walk(const DisplayObject* object, uint64_t walk_id) {
 DisplayObject::DisplayObject() : walk_id_(++g_next_walk_id) {}
 
 DisplayObject::~DisplayObject() {
-  ++g_tree_changes;
+  ++detail::tree_changes;
   if (g_walks_open > 0) g_ended.push_back({this, walk_id_});
   for (auto& c : children_) {
     c->parent_ = nullptr;
@@ -84,7 +81,7 @@ void DisplayObject::add_child_at(DisplayPtr child, size_t index) {
   child->parent_ = this;
   reparented(*child);
   mark_bounds();
-  ++g_tree_changes;
+  ++detail::tree_changes;
   children_.insert(children_.begin() + static_cast<long>(index), std::move(child));
 }
 
@@ -95,7 +92,7 @@ bool DisplayObject::remove_child(const DisplayObject* child) {
   keep->parent_ = nullptr;
   reparented(*keep);
   mark_bounds();
-  ++g_tree_changes;
+  ++detail::tree_changes;
   children_.erase(it);
   return true;
 }
@@ -108,7 +105,7 @@ void DisplayObject::remove_all_children() {
   auto old = std::move(children_);
   children_.clear();
   mark_bounds();
-  ++g_tree_changes;
+  ++detail::tree_changes;
   for (auto& c : old) {
     c->parent_ = nullptr;
     reparented(*c);
@@ -128,7 +125,7 @@ void DisplayObject::set_child_index(const DisplayObject* child, size_t index) {
   children_.erase(children_.begin() + at);
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<long>(index), std::move(keep));
-  ++g_tree_changes;
+  ++detail::tree_changes;
   // The union of the children's bounds is taken in z order.
   mark_bounds();
 }

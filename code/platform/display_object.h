@@ -56,26 +56,67 @@ class Coord {
 };
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
- public:
-  DisplayObject();
-  virtual ~DisplayObject();
-  DisplayObject(const DisplayObject&) = delete;
-  DisplayObject& operator=(const DisplayObject&) = delete;
+  // The fields are laid out by use, not by topic: what every walk of the tree and the
+  // timeline pass read of each object comes first, then the geometry the field's frame
+  // reads, and what only drawing and input read last. A walk over a field of creatures is
+  // bound by the cache lines it touches per object.
+  DisplayObject* parent_ = nullptr;
+  uint64_t walk_id_;
+  std::vector<std::shared_ptr<DisplayObject>> children_;
 
-  std::string name;
+ public:
+  // Frozen objects' timelines (and those of everything below) do not advance.
+  bool frozen = false;
+  // Hidden objects still count in bounds, so showing or hiding one changes no cached answer.
+  bool visible = true;
+  bool mouse_enabled = true;   // may itself be a press target
+  bool mouse_children = true;  // its children may be press targets
+
+ protected:
+  // Whether advance() may move the timeline (a playing clip of more than one frame); the
+  // pass calls it for no other object.
+  bool timeline_live_ = false;
+
+ private:
+  // Set by a mark: the stage matrix no longer holds. A change of an object's transform or
+  // parent link marks it and everything below it; a marked object has only marked
+  // descendants, so the mark goes down only until it meets a marked one, and a clean one
+  // has only clean ancestors, so reading it walks nothing.
+  mutable bool stage_dirty_ = true;
+  // Set by a mark: something at or below this object changed since its local bounds were
+  // taken. A clean object has only clean descendants, so a mark climbs only until it meets
+  // a marked ancestor.
+  mutable bool bounds_dirty_ = true;
+  mutable bool bounds_known_ = false;
+
+ public:
   // Read and written like plain numbers (obj->x += 2); a write that changes the value marks
   // the object's cached geometry and its ancestors' cached bounds stale.
   Coord<Mark::transform> x{this, 0}, y{this, 0};
   Coord<Mark::transform> scale_x{this, 1}, scale_y{this, 1};
   Coord<Mark::transform> rotation{this, 0};  // degrees, clockwise, 0 along +x
+
+ private:
+  // A parent's bounds read the children's local bounds; only the objects whose own stage
+  // answers are asked read the rest.
+  mutable Rect local_;
+  mutable uint64_t local_version_ = 0;
+  // Unique to each computation of the stage matrix.
+  mutable uint64_t stage_stamp_ = 0;
+  mutable Matrix stage_;
+  // The stage bounds, for the stage matrix stamp and local bounds version they came from.
+  mutable uint64_t stage_bounds_stamp_ = 0, stage_bounds_version_ = 0;
+  mutable Rect stage_bounds_;
+
+ public:
+  std::string name;
   double alpha = 1;
-  // Hidden objects still count in bounds, so showing or hiding one changes no cached answer.
-  bool visible = true;
-  bool mouse_enabled = true;   // may itself be a press target
-  bool mouse_children = true;  // its children may be press targets
   ColorTransform color;
-  // Frozen objects' timelines (and those of everything below) do not advance.
-  bool frozen = false;
+
+  DisplayObject();
+  virtual ~DisplayObject();
+  DisplayObject(const DisplayObject&) = delete;
+  DisplayObject& operator=(const DisplayObject&) = delete;
 
   // multiplier 1 - amount, offset amount * channel of colour
   void tint(uint32_t rgb, double amount);
@@ -142,6 +183,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   // Unique to this object among all made in this run.
   uint64_t walk_id() const { return walk_id_; }
+  bool timeline_live() const { return timeline_live_; }
 
   // One step of the timeline, for an object that has one (a clip); advance_timelines calls it.
   virtual void advance(uint64_t pass) {}
@@ -174,10 +216,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     return retake_local_bounds();
   }
   [[gnu::noinline]] const Rect& retake_local_bounds() const;
-  // The stage matrix as last computed, trusted while the object is not marked. A change of
-  // an object's transform or parent link marks it and everything below it; a marked object
-  // has only marked descendants, so the mark goes down only until it meets a marked one,
-  // and a clean one has only clean ancestors, so reading it walks nothing.
+  // The stage matrix as last computed, trusted while the object is not marked.
   const Matrix& cached_stage_matrix(uint64_t& stamp) const {
     if (!stage_dirty_) [[likely]] {
       stamp = stage_stamp_;
@@ -194,23 +233,6 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     stage_dirty_ = true;
     for (const auto& c : children_) c->mark_stage();
   }
-  mutable bool stage_dirty_ = true;
-  // Unique to each computation of the stage matrix.
-  mutable uint64_t stage_stamp_ = 0;
-  mutable Matrix stage_;
-  // Set by a mark: something at or below this object changed since its local bounds were
-  // taken. A clean object has only clean descendants, so a mark climbs only until it meets
-  // a marked ancestor.
-  mutable bool bounds_dirty_ = true;
-  mutable bool bounds_known_ = false;
-  mutable Rect local_;
-  mutable uint64_t local_version_ = 0;
-  // The stage bounds, for the stage matrix stamp and local bounds version they came from.
-  mutable uint64_t stage_bounds_stamp_ = 0, stage_bounds_version_ = 0;
-  mutable Rect stage_bounds_;
-  DisplayObject* parent_ = nullptr;
-  std::vector<DisplayPtr> children_;
-  uint64_t walk_id_;
 };
 
 // A walk over the tree that visits objects by plain address (the timeline pass) cannot hold
@@ -218,7 +240,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 // moves the count on; while a walk is open, objects that end are listed until it closes.
 // An address alone does not tell an object from a later one built where it was; its
 // walk id does.
-uint64_t tree_changes();
+namespace detail {
+inline uint64_t tree_changes = 0;
+}
+// Inline: the timeline pass asks it twice for every object.
+inline uint64_t tree_changes() { return detail::tree_changes; }
 void open_tree_walk();
 void close_tree_walk();
 bool ended_during_walk(const DisplayObject* object, uint64_t walk_id);

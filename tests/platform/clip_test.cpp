@@ -26,7 +26,12 @@ class ClipTest : public ::testing::Test {
         "host":     { "frames": 6, "children": [
                         { "name": "always", "clip": "boom" },
                         { "name": "middle", "clip": "boom", "from": 3, "to": 4 },
-                        { "name": "late", "from": 5, "def": { "frames": 3 } } ] }
+                        { "name": "late", "from": 5, "def": { "frames": 3 } } ] },
+        "layered":  { "frames": 12, "looks": [
+                        { "from": 5, "to": 6, "shapes": [{ "shape": "rect", "x": 0, "y": 0, "w": 5, "h": 5 }] },
+                        { "from": 1, "to": 8, "shapes": [{ "shape": "rect", "x": 0, "y": 0, "w": 8, "h": 8 }] },
+                        { "from": 3, "to": 4, "shapes": [{ "shape": "rect", "x": 0, "y": 0, "w": 3, "h": 3 }] },
+                        { "from": 10, "shapes": [{ "shape": "rect", "x": 0, "y": 0, "w": 10, "h": 10 }] } ] }
       } })");
   }
   host::Headless host_{host::HostOptions{30, "", false}};
@@ -129,6 +134,38 @@ TEST_F(ClipTest, TemplateGivesEndLabelAndStop) {
   host_.ticks(10);
   EXPECT_EQ(c->current_label(), "end");
   EXPECT_FALSE(c->is_playing());
+}
+
+// Overlapping ranges (the first listed wins), a frame of no range and an open end: the clip
+// keeps the range it stands in across frames, so every way of reaching a frame must still
+// show the look the definition gives it, with its bounds.
+TEST_F(ClipTest, LookAndBoundsFollowTheFirstRangeOfEveryFrameReached) {
+  auto c = plat::assets().make_clip("layered");
+  host_.stage().root().add_child(c);
+  auto expect_frame = [&](const char* how) {
+    const int f = c->current_frame();
+    const plat::Look* want = c->definition()->look_at(f);
+    EXPECT_EQ(c->look(), want) << how << " frame " << f;
+    const double side = want ? want->bounds().w : 0;
+    EXPECT_EQ(c->local_bounds().w, side) << how << " frame " << f;
+  };
+  for (int f = 1; f <= 12; ++f) {
+    c->goto_and_stop(f);
+    expect_frame("forwards");
+  }
+  for (int f = 12; f >= 1; --f) {
+    c->goto_and_stop(f);
+    expect_frame("backwards");
+  }
+  for (int f : {7, 5, 9, 2, 11, 6, 9, 10, 4, 8, 3, 12, 1}) {
+    c->goto_and_stop(f);
+    expect_frame("jumping");
+  }
+  c->goto_and_play(1);
+  for (int i = 0; i < 24; ++i) {
+    host_.ticks(1);
+    expect_frame("playing");
+  }
 }
 
 TEST_F(ClipTest, PerFrameChildrenAreMadeFreshOnEnteringTheirRange) {

@@ -36,48 +36,62 @@ class screen_Level;
 class spot;
 
 class zorv : public _obj {
+  // What an enemy's every frame reads comes first and together: a frame of a field of
+  // hundreds of creatures is bound by the cache lines it touches per creature.
+  struct walk_Point {
+    plat::ClipPtr clip;
+    std::string forward, backward;
+  };
+  // The path's points by number, read from their names once at placement.
+  std::vector<walk_Point> points_;
+  std::weak_ptr<field_Host> field_;
+  field_Host* fieldNow_ = nullptr;
+
  public:
+  bool alive = true;
+  // Set once the creature has left the field (see above); never cleared.
+  bool offField = false;
+  bool turnedAround = false;
+  bool disabled = false;
+  // The number of the walk point last left (or started on), and the one headed for.
+  int currentPoint = 0;
+  int currentCoolDown = 0;
+  int coolDownRate = 1;
+  int coolDown = 10;
+  // The displacement of one frame.
+  double xSpeed = 0, ySpeed = 0;
+  std::vector<std::shared_ptr<effects>> effect_List;
+  std::shared_ptr<profile_zorv> myProfile;
+  std::shared_ptr<candy> myCandy;
+  plat::ClipPtr target;
+  // The facing.
+  std::string dir = "front";
+  std::shared_ptr<attack> myAttack;
+
   // The parent is the level screen; the record is shared with the party and collection.
   zorv(std::shared_ptr<_obj> parent, std::shared_ptr<profile_zorv> record);
   ~zorv() override;
 
-  // --- fields, in declaration order
+  // --- the other fields
   // The sprite, a child of the creature.
   plat::ClipPtr gfx;
-  // Walking speed in pixels per frame, and the displacement of one frame.
+  // Walking speed in pixels per frame.
   double speed = 4;
-  double xSpeed = 0, ySpeed = 0;
   // The walk points of the creature's path (clips of the map); found by their number.
   std::vector<plat::ClipPtr> walkList;
-  // The number of the walk point last left (or started on), and the one headed for.
-  int currentPoint = 0;
-  plat::ClipPtr target;
   double multiplier = 1;
   // A tower's range clip; none for an enemy.
   plat::ClipPtr yourRange;
   int life = 0, totalLife = 0;
   plat::ClipPtr lifeBar;
-  std::vector<std::shared_ptr<effects>> effect_List;
   // The ball can catch a weakened creature.
   bool weakened = false;
-  std::shared_ptr<candy> myCandy;
-  bool turnedAround = false;
-  std::shared_ptr<profile_zorv> myProfile;
   // The spot a tower stands on; none for an enemy.
   std::shared_ptr<spot> currentSpot;
   // The towers that hit this creature, in the order of their first hits. Held strongly: a
   // tower that has left the field since its hit still receives its share.
   std::vector<std::shared_ptr<zorv>> hit_Me_List;
-  std::string dir = "front";
-  bool alive = true;
-  std::shared_ptr<attack> myAttack;
-  int currentCoolDown = 0;
-  int coolDown = 10;
-  int coolDownRate = 1;
-  bool disabled = false;
   std::string sponsor;
-  // Set once the creature has left the field (see above); never cleared.
-  bool offField = false;
 
   // --- added hooks, in their slot order
   // Builds the move of the selected slot (the transformed slot while transformed) through
@@ -185,18 +199,10 @@ class zorv : public _obj {
   void show_Number(const std::string& text, uint32_t colour, double size = 0);
 
  private:
-  struct walk_Point {
-    plat::ClipPtr clip;
-    std::string forward, backward;
-  };
-  // The path's points by number, read from their names once at placement.
-  std::vector<walk_Point> points_;
   std::weak_ptr<screen_Level> level_;
-  std::weak_ptr<field_Host> field_;
-  // The same host for the frame's own steps, which its own list calls: it is alive while
-  // the weak link holds, and reading that takes no count.
+  // The host of field_ for the frame's own steps, which its own list calls: it is alive
+  // while the weak link holds, and reading that takes no count.
   field_Host* field_Now() const { return field_.expired() ? nullptr : fieldNow_; }
-  field_Host* fieldNow_ = nullptr;
   // The list entry check_Effects answers with, or none.
   const std::shared_ptr<effects>* find_Effect(effect_Kind kind) const;
 };
