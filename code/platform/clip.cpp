@@ -162,13 +162,16 @@ void Clip::set_frame_action(int frame, std::function<void()> action) {
     code_actions_[frame] = std::move(action);
   else
     code_actions_.erase(frame);
+  has_code_actions_ = !code_actions_.empty();
 }
 
 void Clip::show_frame(int frame) {
   frame_ = frame;
   stamp_ = g_pass;
   // Frames of one look range share their bounds; a new range marks them.
-  if (look_frame_ != 0) {
+  if (look_frame_ != 0 && frame >= look_lo_ && frame <= look_hi_) {
+    look_frame_ = frame;
+  } else if (look_frame_ != 0) {
     const Rect before = own_bounds_;
     refresh_look();
     auto v = [](double d) { return std::bit_cast<uint64_t>(d); };
@@ -176,14 +179,33 @@ void Clip::show_frame(int frame) {
          (v(before.h) ^ v(own_bounds_.h))) != 0)
       mark_bounds();
   }
-  sync_children();
+  if (!def_->children.empty()) sync_children();
+}
+
+bool Clip::authored_action_at(int frame) {
+  if (frame >= quiet_from_ && frame < quiet_to_) return false;
+  // The definition never changes: the frames around this one that have no action of their
+  // own are remembered, and a clip stepping through them looks nothing up.
+  const auto& actions = def_->actions;
+  auto it = actions.lower_bound(frame);
+  const bool here = it != actions.end() && it->first == frame;
+  if (here) {
+    auto next = std::next(it);
+    quiet_from_ = frame + 1;
+    quiet_to_ = next == actions.end() ? std::numeric_limits<int>::max() : next->first;
+  } else {
+    quiet_from_ = it == actions.begin() ? std::numeric_limits<int>::min() : std::prev(it)->first + 1;
+    quiet_to_ = it == actions.end() ? std::numeric_limits<int>::max() : it->first;
+  }
+  return here;
 }
 
 void Clip::enter(int frame, int depth) {
   show_frame(frame);
+  const bool authored_here = authored_action_at(frame);
+  const bool coded = has_code_actions_ && code_actions_.find(frame) != code_actions_.end();
+  if (!authored_here && !coded) return;
   auto authored = def_->actions.find(frame);
-  auto coded = code_actions_.find(frame);
-  if (authored == def_->actions.end() && coded == code_actions_.end()) return;
   auto self = weak_from_this().lock();  // an action may drop the clip
   if (auto it = authored; it != def_->actions.end()) {
     const FrameAction& a = it->second;
@@ -203,6 +225,7 @@ void Clip::enter(int frame, int depth) {
       }
     }
   }
+  if (!coded) return;
   if (auto it = code_actions_.find(frame); it != code_actions_.end()) {
     auto action = it->second;  // the action may replace itself
     action();
@@ -259,6 +282,7 @@ int Clip::timeline_index(const DisplayObject* child) const {
 
 void Clip::reset_fresh() {
   code_actions_.clear();
+  has_code_actions_ = false;
   // What the game added goes; the authored children go back to their authored order and state.
   for (size_t i = num_children(); i-- > 0;) {
     DisplayObject* c = child_at(i);
@@ -345,7 +369,30 @@ struct WalkEntry {
   uint64_t walk_id;
 };
 
-void advance_tree(DisplayObject& node, uint64_t pass, std::vector<WalkEntry>& scratch) {
+// The walk's snapshots, one part per open level: plain pairs, so opening a part and taking
+// it off costs a bound check and no per-entry work. Growing may move the entries.
+class WalkStack {
+ public:
+  size_t size() const { return size_; }
+  WalkEntry& operator[](size_t i) { return data_[i]; }
+  void grow_to(size_t n) {
+    if (n > capacity_) {
+      size_t c = std::max<size_t>(n, capacity_ * 2 + 64);
+      auto bigger = std::make_unique<WalkEntry[]>(c);
+      std::copy(data_.get(), data_.get() + size_, bigger.get());
+      data_ = std::move(bigger);
+      capacity_ = c;
+    }
+    size_ = n;
+  }
+  void shrink_to(size_t n) { size_ = n; }
+
+ private:
+  std::unique_ptr<WalkEntry[]> data_;
+  size_t size_ = 0, capacity_ = 0;
+};
+
+void advance_tree(DisplayObject& node, uint64_t pass, WalkStack& scratch) {
   if (node.frozen) return;
   DisplayObject* parent = node.parent();
   const uint64_t id = node.walk_id();
@@ -357,9 +404,10 @@ void advance_tree(DisplayObject& node, uint64_t pass, std::vector<WalkEntry>& sc
   if (node.num_children() == 0) return;
   // Walk a snapshot: actions may add or remove children while we walk. Deeper walks only
   // add to it behind this one's part and take their own part off.
-  size_t base = scratch.size();
-  for (const auto& c : node.children()) scratch.push_back({c.get(), c->walk_id()});
-  size_t end = scratch.size();
+  const auto& children = node.children();
+  const size_t base = scratch.size(), end = base + children.size();
+  scratch.grow_to(end);
+  for (size_t i = base; i < end; ++i) scratch[i] = {children[i - base].get(), children[i - base]->walk_id()};
   const uint64_t taken = tree_changes();
   for (size_t i = base; i < end; ++i) {
     const WalkEntry c = scratch[i];
@@ -368,9 +416,12 @@ void advance_tree(DisplayObject& node, uint64_t pass, std::vector<WalkEntry>& sc
       if (ended_during_walk(&node, id)) break;
       if (ended_during_walk(c.object, c.walk_id)) continue;
     }
-    if (c.object->parent() == &node) advance_tree(*c.object, pass, scratch);
+    if (c.object->parent() != &node) continue;
+    // No timeline to move and nothing below it: nothing to step, and no call to make.
+    if (!c.object->timeline_live() && c.object->num_children() == 0) continue;
+    advance_tree(*c.object, pass, scratch);
   }
-  scratch.resize(base);
+  scratch.shrink_to(base);
 }
 
 }  // namespace
@@ -378,7 +429,7 @@ void advance_tree(DisplayObject& node, uint64_t pass, std::vector<WalkEntry>& sc
 void advance_timelines(DisplayObject& root) {
   begin_timeline_pass();
   g_pass_open = false;
-  static std::vector<WalkEntry> scratch;
+  static WalkStack scratch;
   auto keep = root.weak_from_this().lock();
   open_tree_walk();
   struct Close {

@@ -83,6 +83,7 @@ class Clip : public DisplayObject {
   void start_first_frame();
   int timeline_index(const DisplayObject* child) const;
   void sync_children();
+  bool authored_action_at(int frame);
   DisplayPtr make_child(const ChildDef& cd);
 
   // Every change of playing_ goes through here: the timeline pass reads the base's flag.
@@ -98,10 +99,14 @@ class Clip : public DisplayObject {
   // frame number alone tells whether they still hold.
   mutable int look_frame_ = 0;
   bool playing_ = true;
+  // Whether code_actions_ holds any: most clips have none, and their map stays untouched.
+  bool has_code_actions_ = false;
   uint64_t stamp_ = 0;
   mutable const Look* look_ = nullptr;
   // The frames around look_frame_ that the same look range (or none) holds for.
   mutable int look_lo_ = 0, look_hi_ = -1;
+  // Frames known to have no authored action: [quiet_from_, quiet_to_).
+  int quiet_from_ = 0, quiet_to_ = 0;
   mutable Rect own_bounds_;
   // By index of def_->children: the instance made for it, watched, with its address for the
   // presence test of every frame (valid while the watch has not expired).

@@ -85,6 +85,21 @@ TEST_F(ClipTest, AuthoredActionsLoopWithinSegmentsAndStop) {
   EXPECT_EQ(c->current_frame(), 12);
 }
 
+// A clip remembers the frames around it that have no action; jumps in any order must still
+// meet every action where the definition puts it.
+TEST_F(ClipTest, JumpsInAnyOrderMeetEveryAuthoredAction) {
+  auto c = plat::assets().make_clip("looper");
+  struct Case { int go; int frame; bool playing; };
+  const Case cases[] = {{3, 3, false}, {4, 1, true},  {2, 2, false}, {8, 5, true},  {7, 7, false},
+                        {12, 12, false}, {5, 5, false}, {4, 1, true}, {9, 9, false}, {11, 11, false},
+                        {1, 1, false}, {8, 5, true}};
+  for (const Case& k : cases) {
+    c->goto_and_stop(k.go);
+    EXPECT_EQ(c->current_frame(), k.frame) << "sent to " << k.go;
+    EXPECT_EQ(c->is_playing(), k.playing) << "sent to " << k.go;
+  }
+}
+
 TEST_F(ClipTest, FirstFrameActionHoldsFromCreation) {
   auto pages = plat::assets().make_clip("pages");
   auto skipper = plat::assets().make_clip("skipper");
