@@ -803,8 +803,13 @@ ClipPtr Assets::make_clip(std::string_view name) {
   auto d = def(name);
   bool loops = d && std::find(building.begin(), building.end(), name) != building.end();
   if (!d || loops) {
-    log(d ? "assets: clip '" + std::string(name) + "' nests itself; the inner one is left empty"
-          : "assets: no clip '" + std::string(name) + "'");
+    // Built in one piece: a pack that refers to a missing clip logs it at every make.
+    const std::string_view head = d ? "assets: clip '" : "assets: no clip '";
+    const std::string_view tail = d ? "' nests itself; the inner one is left empty" : "'";
+    std::string line;
+    line.reserve(head.size() + name.size() + tail.size());
+    line.append(head).append(name).append(tail);
+    log(line);
     if (on_missing_) on_missing_(name);
     auto empty = std::make_shared<Clip>();
     empty->name = std::string(name);
