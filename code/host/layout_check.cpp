@@ -17,13 +17,11 @@ constexpr double kTextPad = 2;
 // A caption on a shape keeps this far from the shape's edges.
 constexpr double kCaptionMargin = 4;
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
-    out.push_back(text.substr(start, nl - start));
-  out.push_back(text.substr(start));
-  return out;
+// Hands each line of a text (split at '\n') to `line`, in order.
+template <class F>
+void each_line(std::string_view text, F line) {
+  for (size_t nl; (nl = text.find('\n')) != std::string_view::npos; text.remove_prefix(nl + 1)) line(text.substr(0, nl));
+  line(text);
 }
 
 std::string box_text(const plat::Rect& r) {
@@ -41,10 +39,13 @@ void check_look(const std::string& where, const plat::Look& look, FontMeasure& f
       box = &s.box;
   if (!box) return;
   const int px = std::max(1, static_cast<int>(std::lround(cap.size)));
-  const auto lines = lines_of(cap.text);
   double widest = 0;
-  for (const auto& l : lines) widest = std::max(widest, static_cast<double>(font.width(l, px)));
-  const double tall = static_cast<double>(font.line_skip(px)) * static_cast<double>(lines.size());
+  size_t lines = 0;
+  each_line(cap.text, [&](std::string_view l) {
+    widest = std::max(widest, static_cast<double>(font.width(l, px)));
+    ++lines;
+  });
+  const double tall = static_cast<double>(font.line_skip(px)) * static_cast<double>(lines);
   // Centred on its point: the nearer edge of the box decides.
   const double room_x = 2 * std::min(cap.at.x - box->x, box->right() - cap.at.x) - 2 * kCaptionMargin;
   const double room_y = 2 * std::min(cap.at.y - box->y, box->bottom() - cap.at.y);
@@ -61,25 +62,29 @@ void check_field(const std::string& where, const plat::TextDef& t, FontMeasure& 
   const double room = t.width - 2 * kTextPad;
   int count = 0;
   bool too_wide = false;
-  for (const auto& para : lines_of(t.text)) {
-    std::string line;
+  // The line so far and the line with the next word, kept from word to word.
+  std::string line, longer;
+  each_line(t.text, [&](std::string_view para) {
+    line.clear();
     size_t at = 0;
     ++count;
     while (at <= para.size()) {
       size_t sp = para.find(' ', at);
-      if (sp == std::string::npos) sp = para.size();
-      const std::string word = para.substr(at, sp - at);
-      const std::string longer = line.empty() ? word : line + " " + word;
+      if (sp == std::string_view::npos) sp = para.size();
+      const std::string_view word = para.substr(at, sp - at);
+      longer.assign(line);
+      if (!line.empty()) longer += ' ';
+      longer.append(word);
       if (!line.empty() && font.width(longer, px) > room) {
         ++count;
-        line = word;
+        line.assign(word);
       } else {
-        line = longer;
+        line.swap(longer);
       }
       if (font.width(word, px) > room) too_wide = true;
       at = sp + 1;
     }
-  }
+  });
   const double skip = font.line_skip(px);
   // The window draws a line below the first only while it ends within half a line of the foot.
   const bool cut = count > 1 && kTextPad + skip * count > t.height + skip / 2;
@@ -113,9 +118,12 @@ struct FontMeasure::Fonts {
   std::string path;
   std::map<int, TTF_Font*> by_px;
   bool ttf = false;
+  // Every text measured, by size: a pack's captions share their words, and a text is shaped
+  // anew at every measure.
+  std::map<int, std::map<std::string, int, std::less<>>> widths;
 };
 
-FontMeasure::FontMeasure(const std::string& font_path) : fonts_(new Fonts{font_path, {}, false}) {
+FontMeasure::FontMeasure(const std::string& font_path) : fonts_(new Fonts{font_path, {}, false, {}}) {
   // A start of its own (SDL_ttf counts them), so the window's text closing down leaves the
   // faces opened here whole.
   fonts_->ttf = TTF_Init() == 0;
@@ -129,12 +137,16 @@ FontMeasure::~FontMeasure() {
   delete fonts_;
 }
 
-int FontMeasure::width(const std::string& text, int px) {
+int FontMeasure::width(std::string_view text, int px) {
   if (!fonts_->ttf) return 0;
+  auto& known = fonts_->widths[px];
+  if (auto it = known.find(text); it != known.end()) return it->second;
   TTF_Font*& f = fonts_->by_px[px];
   if (!f) f = TTF_OpenFont(fonts_->path.c_str(), px);
+  std::string measured(text);
   int w = 0, h = 0;
-  if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+  if (!f || TTF_SizeUTF8(f, measured.c_str(), &w, &h) != 0) return 0;
+  known.emplace(std::move(measured), w);
   return w;
 }
 
