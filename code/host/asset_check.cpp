@@ -31,10 +31,13 @@ void check_refs(const plat::ClipDef& def, const std::string& where, std::vector<
       out.push_back(report_line({where, ": action at frame ", std::to_string(frame), " goes to missing label '", a.label, "'"}));
 }
 
-void collect_refs(const plat::ClipDef& def, std::vector<std::string_view>& out) {
+// Hands every clip the definition refers to (its children's, at any depth of clips
+// described in place) to `ref`, in order.
+template <class F>
+void each_ref(const plat::ClipDef& def, F& ref) {
   for (const auto& c : def.children) {
-    if (!c.asset.empty()) out.push_back(c.asset);
-    if (c.inline_def) collect_refs(*c.inline_def, out);
+    if (!c.asset.empty()) ref(std::string_view(c.asset));
+    if (c.inline_def) each_ref(*c.inline_def, ref);
   }
 }
 
@@ -46,7 +49,9 @@ struct LoopWalk {
   std::vector<State> state;
   std::vector<std::string_view> path;
 
-  explicit LoopWalk(const std::vector<std::string>& all) : names(all), state(all.size(), unmet) {}
+  explicit LoopWalk(const std::vector<std::string>& all) : names(all), state(all.size(), unmet) {
+    path.reserve(all.size());  // a name is on the path once at most
+  }
   State* of(std::string_view name) {
     auto at = std::lower_bound(names.begin(), names.end(), name);
     return at != names.end() && *at == name ? &state[static_cast<size_t>(at - names.begin())] : nullptr;
@@ -62,9 +67,7 @@ void check_loops(std::string_view name, LoopWalk& walk, std::vector<std::string>
   *mine = LoopWalk::on_path;
   walk.path.push_back(name);
   // The names stay with the definition, held here until the walk below it is done.
-  std::vector<std::string_view> refs;
-  collect_refs(*def, refs);
-  for (const auto r : refs) {
+  auto ref = [&](std::string_view r) {
     const LoopWalk::State* s = walk.of(r);
     if (s && *s == LoopWalk::on_path) {
       std::string line;
@@ -76,7 +79,8 @@ void check_loops(std::string_view name, LoopWalk& walk, std::vector<std::string>
     } else if (!s || *s == LoopWalk::unmet) {
       check_loops(r, walk, out);
     }
-  }
+  };
+  each_ref(*def, ref);
   walk.path.pop_back();
   *mine = LoopWalk::done;
 }
@@ -193,10 +197,10 @@ std::vector<std::string> check_level_map(const std::string& name, const plat::Cl
       else out.push_back(where(" is no candy candy_<n>"));
     }
   }
-  if (!highlight) out.push_back(name + ": the map has no hl_spot");
+  if (!highlight) out.push_back(report_line({name, ": the map has no hl_spot"}));
   std::sort(points.begin(), points.end());
   if (std::none_of(points.begin(), points.end(), [](const auto& p) { return p.first == 'p'; }))
-    out.push_back(name + ": the map has no walk points of the path 'p'");
+    out.push_back(report_line({name, ": the map has no walk points of the path 'p'"}));
   // The paths in order, each with its numbers in order.
   std::vector<int> numbers;
   for (auto at = points.begin(); at != points.end();) {
@@ -204,10 +208,12 @@ std::vector<std::string> check_level_map(const std::string& name, const plat::Cl
     numbers.clear();
     for (; at != points.end() && at->first == path; ++at) numbers.push_back(at->second);
     if (auto g = gaps(numbers, 0); !g.empty())
-      out.push_back(name + ": the walk points of the path '" + std::string(1, path) + "' are not numbered from 0 on: " + g);
+      out.push_back(report_line({name, ": the walk points of the path '", std::string_view(&path, 1),
+                                 "' are not numbered from 0 on: ", g}));
   }
   std::sort(candies.begin(), candies.end());
-  if (auto g = gaps(candies, 1); !g.empty()) out.push_back(name + ": the candies are not numbered from 1 on: " + g);
+  if (auto g = gaps(candies, 1); !g.empty())
+    out.push_back(report_line({name, ": the candies are not numbered from 1 on: ", g}));
   return out;
 }
 

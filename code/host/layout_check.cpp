@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "host/report_line.h"
 #include "platform/assets.h"
 #include "platform/clip_def.h"
 #include "platform/stage.h"
@@ -26,7 +27,7 @@ void each_line(std::string_view text, F line) {
 
 std::string box_text(const plat::Rect& r) {
   auto n = [](double v) { return std::to_string(static_cast<long>(std::lround(v))); };
-  return n(r.w) + " x " + n(r.h);
+  return report_line({n(r.w), " x ", n(r.h)});
 }
 
 void check_look(const std::string& where, const plat::Look& look, FontMeasure& font, std::vector<std::string>& out) {
@@ -50,9 +51,9 @@ void check_look(const std::string& where, const plat::Look& look, FontMeasure& f
   const double room_x = 2 * std::min(cap.at.x - box->x, box->right() - cap.at.x) - 2 * kCaptionMargin;
   const double room_y = 2 * std::min(cap.at.y - box->y, box->bottom() - cap.at.y);
   if (widest > room_x || tall > room_y + 1)
-    out.push_back(where + ": the caption \"" + cap.text + "\" at size " + std::to_string(px) + " (" +
-                  std::to_string(static_cast<long>(widest)) + " x " + std::to_string(static_cast<long>(tall)) +
-                  ") does not fit its box of " + box_text(*box));
+    out.push_back(report_line({where, ": the caption \"", cap.text, "\" at size ", std::to_string(px), " (",
+                               std::to_string(static_cast<long>(widest)), " x ", std::to_string(static_cast<long>(tall)),
+                               ") does not fit its box of ", box_text(*box)}));
 }
 
 // How many lines the window breaks a field's text into, and whether a word is wider than the box.
@@ -90,15 +91,20 @@ void check_field(const std::string& where, const plat::TextDef& t, FontMeasure& 
   const bool cut = count > 1 && kTextPad + skip * count > t.height + skip / 2;
   const bool short_box = kTextPad + skip > t.height + skip / 2;
   if (too_wide || cut || short_box)
-    out.push_back(where + ": the text \"" + t.text + "\" at size " + std::to_string(px) + " does not fit its box of " +
-                  box_text({0, 0, t.width, t.height}));
+    out.push_back(report_line({where, ": the text \"", t.text, "\" at size ", std::to_string(px),
+                               " does not fit its box of ", box_text({0, 0, t.width, t.height})}));
 }
 
-void check_def(const std::string& where, const plat::ClipDef& def, FontMeasure& font, std::vector<std::string>& out) {
+// `where` is the path of the definition, lengthened by a child's name while its part is checked.
+void check_def(std::string& where, const plat::ClipDef& def, FontMeasure& font, std::vector<std::string>& out) {
   for (const auto& range : def.looks) check_look(where, range.look, font, out);
   for (const auto& c : def.children) {
-    if (c.text) check_field(where + "/" + c.name, *c.text, font, out);
-    if (c.inline_def) check_def(where + "/" + c.name, *c.inline_def, font, out);
+    if (!c.text && !c.inline_def) continue;
+    const size_t own = where.size();
+    where.append("/").append(c.name);
+    if (c.text) check_field(where, *c.text, font, out);
+    if (c.inline_def) check_def(where, *c.inline_def, font, out);
+    where.resize(own);
   }
 }
 
@@ -158,7 +164,8 @@ int FontMeasure::line_skip(int px) {
 
 std::vector<std::string> check_caption_fit(const std::string& name, const plat::ClipDef& def, FontMeasure& font) {
   std::vector<std::string> out;
-  check_def(name, def, font, out);
+  std::string where = name;
+  check_def(where, def, font, out);
   return out;
 }
 
@@ -175,8 +182,11 @@ std::vector<std::string> check_popup_centred(const std::string& name, const plat
   const double cx = panel->x + panel->w / 2, cy = panel->y + panel->h / 2;
   if (std::abs(cx - plat::Stage::width / 2) <= 1 && std::abs(cy - plat::Stage::height / 2) <= 1) return {};
   auto n = [](double v) { return std::to_string(static_cast<long>(std::lround(v))); };
-  return {name + ": the popup's panel (x " + n(panel->x) + " to " + n(panel->right()) + ", y " + n(panel->y) + " to " +
-          n(panel->bottom()) + ") is not centred on the stage; mark the clip \"off_centre\": true if it is meant so"};
+  std::vector<std::string> out;
+  out.push_back(report_line({name, ": the popup's panel (x ", n(panel->x), " to ", n(panel->right()), ", y ",
+                             n(panel->y), " to ", n(panel->bottom()),
+                             ") is not centred on the stage; mark the clip \"off_centre\": true if it is meant so"}));
+  return out;
 }
 
 }  // namespace host

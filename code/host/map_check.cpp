@@ -34,10 +34,12 @@ std::vector<std::string> check_map_cover(const std::string& name, const plat::Cl
       const bool covered = std::any_of(ground.begin(), ground.end(), [&](const plat::Rect& g) {
         return g.x <= stage.x && g.y <= stage.y && g.right() >= stage.right() && g.bottom() >= stage.bottom();
       });
-      if (!covered)
+      if (!covered) {
+        if (out.empty()) out.reserve(4);  // a line for each corner at most
         out.push_back(report_line({name, ": with the map scrolled to (", std::to_string(static_cast<long long>(x)), ", ",
                                    std::to_string(static_cast<long long>(y)),
                                    ") its ground does not cover the stage; lay its art out from (0, 0)"}));
+      }
     }
   return out;
 }
@@ -63,9 +65,11 @@ std::vector<std::string> check_map_candies(const std::string& name, const plat::
     if (!std::binary_search(names.begin(), names.end(), std::string_view(candy, static_cast<size_t>(end - candy)))) break;
     ++have;
   }
-  if (have >= needed) return {};
-  return {name + ": the map holds " + std::to_string(have) + " candies where its level counts " +
-          std::to_string(needed)};
+  std::vector<std::string> out;
+  if (have < needed)
+    out.push_back(report_line({name, ": the map holds ", std::to_string(have), " candies where its level counts ",
+                               std::to_string(needed)}));
+  return out;
 }
 
 }  // namespace host
