@@ -803,13 +803,21 @@ ClipPtr Assets::make_clip(std::string_view name) {
   auto d = def(name);
   bool loops = d && std::find(building.begin(), building.end(), name) != building.end();
   if (!d || loops) {
-    // Built in one piece: a pack that refers to a missing clip logs it at every make.
+    // Built on the stack when it fits: a pack that refers to a missing clip logs it at every make.
     const std::string_view head = d ? "assets: clip '" : "assets: no clip '";
     const std::string_view tail = d ? "' nests itself; the inner one is left empty" : "'";
-    std::string line;
-    line.reserve(head.size() + name.size() + tail.size());
-    line.append(head).append(name).append(tail);
-    log(line);
+    std::array<char, 256> room;
+    std::string long_line;
+    char* line = room.data();
+    const size_t size = head.size() + name.size() + tail.size();
+    if (size > room.size()) {
+      long_line.resize(size);
+      line = long_line.data();
+    }
+    head.copy(line, head.size());
+    name.copy(line + head.size(), name.size());
+    tail.copy(line + head.size() + name.size(), tail.size());
+    log(std::string_view(line, size));
     if (on_missing_) on_missing_(name);
     auto empty = std::make_shared<Clip>();
     empty->name = std::string(name);
