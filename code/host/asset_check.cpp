@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <functional>
 #include <charconv>
-#include <map>
-#include <set>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "host/layout_check.h"
 #include "host/map_check.h"
@@ -31,35 +31,58 @@ void check_refs(const plat::ClipDef& def, const std::string& where, std::vector<
       out.push_back(report_line({where, ": action at frame ", std::to_string(frame), " goes to missing label '", a.label, "'"}));
 }
 
-void collect_refs(const plat::ClipDef& def, std::vector<std::string>& out) {
+// Hands every clip the definition refers to (its children's, at any depth of clips
+// described in place) to `ref`, in order.
+template <class F>
+void each_ref(const plat::ClipDef& def, F& ref) {
   for (const auto& c : def.children) {
-    if (!c.asset.empty()) out.push_back(c.asset);
-    if (c.inline_def) collect_refs(*c.inline_def, out);
+    if (!c.asset.empty()) ref(std::string_view(c.asset));
+    if (c.inline_def) each_ref(*c.inline_def, ref);
   }
 }
 
+// Where the walk for loops stands with each clip of the pack (`names`, sorted): not met yet,
+// on the path now, or done. A name the pack does not hold is never met.
+struct LoopWalk {
+  enum State : unsigned char { unmet, on_path, done };
+  const std::vector<std::string>& names;
+  std::vector<State> state;
+  std::vector<std::string_view> path;
+
+  explicit LoopWalk(const std::vector<std::string>& all) : names(all), state(all.size(), unmet) {
+    path.reserve(all.size());  // a name is on the path once at most
+  }
+  State* of(std::string_view name) {
+    auto at = std::lower_bound(names.begin(), names.end(), name);
+    return at != names.end() && *at == name ? &state[static_cast<size_t>(at - names.begin())] : nullptr;
+  }
+};
+
 // A clip that contains itself through its children cannot be built whole; each loop is
 // reported once, from the name where the walk met it.
-void check_loops(const std::string& name, std::map<std::string, int>& state, std::vector<std::string>& path,
-                 std::vector<std::string>& out) {
+void check_loops(std::string_view name, LoopWalk& walk, std::vector<std::string>& out) {
   auto def = plat::assets().def(name);
-  if (!def) return;
-  state[name] = 1;
-  path.push_back(name);
-  std::vector<std::string> refs;
-  collect_refs(*def, refs);
-  for (const auto& r : refs) {
-    int s = state[r];
-    if (s == 1) {
-      std::string loop;
-      for (auto it = std::find(path.begin(), path.end(), r); it != path.end(); ++it) loop += *it + " -> ";
-      out.push_back(r + ": contains itself (" + loop + r + ")");
-    } else if (s == 0) {
-      check_loops(r, state, path, out);
+  LoopWalk::State* mine = walk.of(name);
+  if (!def || !mine) return;
+  *mine = LoopWalk::on_path;
+  walk.path.push_back(name);
+  // The names stay with the definition, held here until the walk below it is done.
+  auto ref = [&](std::string_view r) {
+    const LoopWalk::State* s = walk.of(r);
+    if (s && *s == LoopWalk::on_path) {
+      std::string line;
+      line.append(r).append(": contains itself (");
+      for (auto it = std::find(walk.path.begin(), walk.path.end(), r); it != walk.path.end(); ++it)
+        line.append(*it).append(" -> ");
+      line.append(r).append(")");
+      out.push_back(std::move(line));
+    } else if (!s || *s == LoopWalk::unmet) {
+      check_loops(r, walk, out);
     }
-  }
-  path.pop_back();
-  state[name] = 2;
+  };
+  each_ref(*def, ref);
+  walk.path.pop_back();
+  *mine = LoopWalk::done;
 }
 
 bool has_child(const plat::ClipDef& def, const std::string& name) {
@@ -107,8 +130,9 @@ Parts split(std::string_view text) {
 
 bool is_facing(std::string_view f) { return f == "left" || f == "right" || f == "front" || f == "back"; }
 
-// "1 2 3" and "2" give true; numbers a gap or a repeat apart give the first number missing.
-std::string gaps(const std::multiset<int>& numbers, int first) {
+// Sorted numbers: "1 2 3" and "2" give nothing; numbers a gap or a repeat apart give the
+// first number missing.
+std::string gaps(const std::vector<int>& numbers, int first) {
   std::string out;
   int expect = first;
   for (int n : numbers) {
@@ -145,8 +169,8 @@ bool is_level_map(std::string_view name) {
 
 std::vector<std::string> check_level_map(const std::string& name, const plat::ClipDef& def) {
   std::vector<std::string> out;
-  std::map<char, std::multiset<int>> paths;
-  std::multiset<int> candies;
+  std::vector<std::pair<char, int>> points;  // each walk point's path and number
+  std::vector<int> candies;
   bool highlight = false;
   for (const auto& c : def.children) {
     const std::string& n = c.name;
@@ -161,7 +185,7 @@ std::vector<std::string> check_level_map(const std::string& name, const plat::Cl
       }
       if (!is_facing(parts[2]) || !is_facing(parts[3]))
         out.push_back(where(": the facings must be left, right, front or back"));
-      paths[parts[0][1]].insert(read_number(parts[1]));
+      points.emplace_back(parts[0][1], read_number(parts[1]));
     } else if (!n.empty() && n[0] == 's') {
       auto parts = split(n);
       bool spot = parts[0] == "spot" && (parts.size() == 2 || (parts.size() == 3 && parts[2] == "rock")) &&
@@ -169,16 +193,27 @@ std::vector<std::string> check_level_map(const std::string& name, const plat::Cl
       if (!spot) out.push_back(where(" begins with 's' but is no spot spot_<n> or spot_<n>_rock"));
     } else if (n.starts_with("candy_")) {
       int k = read_number(std::string_view(n).substr(6));
-      if (k > 0) candies.insert(k);
+      if (k > 0) candies.push_back(k);
       else out.push_back(where(" is no candy candy_<n>"));
     }
   }
-  if (!highlight) out.push_back(name + ": the map has no hl_spot");
-  if (!paths.count('p')) out.push_back(name + ": the map has no walk points of the path 'p'");
-  for (const auto& [path, numbers] : paths)
+  if (!highlight) out.push_back(report_line({name, ": the map has no hl_spot"}));
+  std::sort(points.begin(), points.end());
+  if (std::none_of(points.begin(), points.end(), [](const auto& p) { return p.first == 'p'; }))
+    out.push_back(report_line({name, ": the map has no walk points of the path 'p'"}));
+  // The paths in order, each with its numbers in order.
+  std::vector<int> numbers;
+  for (auto at = points.begin(); at != points.end();) {
+    const char path = at->first;
+    numbers.clear();
+    for (; at != points.end() && at->first == path; ++at) numbers.push_back(at->second);
     if (auto g = gaps(numbers, 0); !g.empty())
-      out.push_back(name + ": the walk points of the path '" + std::string(1, path) + "' are not numbered from 0 on: " + g);
-  if (auto g = gaps(candies, 1); !g.empty()) out.push_back(name + ": the candies are not numbered from 1 on: " + g);
+      out.push_back(report_line({name, ": the walk points of the path '", std::string_view(&path, 1),
+                                 "' are not numbered from 0 on: ", g}));
+  }
+  std::sort(candies.begin(), candies.end());
+  if (auto g = gaps(candies, 1); !g.empty())
+    out.push_back(report_line({name, ": the candies are not numbered from 1 on: ", g}));
   return out;
 }
 
@@ -191,11 +226,12 @@ std::vector<std::string> check_asset_pack(const std::string& dir) {
 
 std::vector<std::string> check_loaded_pack(plat::Assets& pack, const std::string& dir) {
   std::vector<std::string> out = pack.errors();
-  std::map<std::string, int> walked;
-  std::vector<std::string> path;
+  // Room for the lines of a pack with a fault or two, so that the list is not grown line by line.
+  out.reserve(out.size() + 32);
   const std::vector<std::string> names = pack.clip_names();
-  for (const auto& name : names)
-    if (walked[name] == 0) check_loops(name, walked, path, out);
+  LoopWalk walk(names);
+  for (size_t i = 0; i < names.size(); ++i)
+    if (walk.state[i] == LoopWalk::unmet) check_loops(names[i], walk, out);
   check_layout(names, out);
   for (const auto& name : names) {
     auto def = pack.def(name);

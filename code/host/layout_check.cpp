@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "host/report_line.h"
 #include "platform/assets.h"
 #include "platform/clip_def.h"
 #include "platform/stage.h"
@@ -17,18 +18,16 @@ constexpr double kTextPad = 2;
 // A caption on a shape keeps this far from the shape's edges.
 constexpr double kCaptionMargin = 4;
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
-    out.push_back(text.substr(start, nl - start));
-  out.push_back(text.substr(start));
-  return out;
+// Hands each line of a text (split at '\n') to `line`, in order.
+template <class F>
+void each_line(std::string_view text, F line) {
+  for (size_t nl; (nl = text.find('\n')) != std::string_view::npos; text.remove_prefix(nl + 1)) line(text.substr(0, nl));
+  line(text);
 }
 
 std::string box_text(const plat::Rect& r) {
   auto n = [](double v) { return std::to_string(static_cast<long>(std::lround(v))); };
-  return n(r.w) + " x " + n(r.h);
+  return report_line({n(r.w), " x ", n(r.h)});
 }
 
 void check_look(const std::string& where, const plat::Look& look, FontMeasure& font, std::vector<std::string>& out) {
@@ -41,17 +40,20 @@ void check_look(const std::string& where, const plat::Look& look, FontMeasure& f
       box = &s.box;
   if (!box) return;
   const int px = std::max(1, static_cast<int>(std::lround(cap.size)));
-  const auto lines = lines_of(cap.text);
   double widest = 0;
-  for (const auto& l : lines) widest = std::max(widest, static_cast<double>(font.width(l, px)));
-  const double tall = static_cast<double>(font.line_skip(px)) * static_cast<double>(lines.size());
+  size_t lines = 0;
+  each_line(cap.text, [&](std::string_view l) {
+    widest = std::max(widest, static_cast<double>(font.width(l, px)));
+    ++lines;
+  });
+  const double tall = static_cast<double>(font.line_skip(px)) * static_cast<double>(lines);
   // Centred on its point: the nearer edge of the box decides.
   const double room_x = 2 * std::min(cap.at.x - box->x, box->right() - cap.at.x) - 2 * kCaptionMargin;
   const double room_y = 2 * std::min(cap.at.y - box->y, box->bottom() - cap.at.y);
   if (widest > room_x || tall > room_y + 1)
-    out.push_back(where + ": the caption \"" + cap.text + "\" at size " + std::to_string(px) + " (" +
-                  std::to_string(static_cast<long>(widest)) + " x " + std::to_string(static_cast<long>(tall)) +
-                  ") does not fit its box of " + box_text(*box));
+    out.push_back(report_line({where, ": the caption \"", cap.text, "\" at size ", std::to_string(px), " (",
+                               std::to_string(static_cast<long>(widest)), " x ", std::to_string(static_cast<long>(tall)),
+                               ") does not fit its box of ", box_text(*box)}));
 }
 
 // How many lines the window breaks a field's text into, and whether a word is wider than the box.
@@ -61,39 +63,48 @@ void check_field(const std::string& where, const plat::TextDef& t, FontMeasure& 
   const double room = t.width - 2 * kTextPad;
   int count = 0;
   bool too_wide = false;
-  for (const auto& para : lines_of(t.text)) {
-    std::string line;
+  // The line so far and the line with the next word, kept from word to word.
+  std::string line, longer;
+  each_line(t.text, [&](std::string_view para) {
+    line.clear();
     size_t at = 0;
     ++count;
     while (at <= para.size()) {
       size_t sp = para.find(' ', at);
-      if (sp == std::string::npos) sp = para.size();
-      const std::string word = para.substr(at, sp - at);
-      const std::string longer = line.empty() ? word : line + " " + word;
+      if (sp == std::string_view::npos) sp = para.size();
+      const std::string_view word = para.substr(at, sp - at);
+      longer.assign(line);
+      if (!line.empty()) longer += ' ';
+      longer.append(word);
       if (!line.empty() && font.width(longer, px) > room) {
         ++count;
-        line = word;
+        line.assign(word);
       } else {
-        line = longer;
+        line.swap(longer);
       }
       if (font.width(word, px) > room) too_wide = true;
       at = sp + 1;
     }
-  }
+  });
   const double skip = font.line_skip(px);
   // The window draws a line below the first only while it ends within half a line of the foot.
   const bool cut = count > 1 && kTextPad + skip * count > t.height + skip / 2;
   const bool short_box = kTextPad + skip > t.height + skip / 2;
   if (too_wide || cut || short_box)
-    out.push_back(where + ": the text \"" + t.text + "\" at size " + std::to_string(px) + " does not fit its box of " +
-                  box_text({0, 0, t.width, t.height}));
+    out.push_back(report_line({where, ": the text \"", t.text, "\" at size ", std::to_string(px),
+                               " does not fit its box of ", box_text({0, 0, t.width, t.height})}));
 }
 
-void check_def(const std::string& where, const plat::ClipDef& def, FontMeasure& font, std::vector<std::string>& out) {
+// `where` is the path of the definition, lengthened by a child's name while its part is checked.
+void check_def(std::string& where, const plat::ClipDef& def, FontMeasure& font, std::vector<std::string>& out) {
   for (const auto& range : def.looks) check_look(where, range.look, font, out);
   for (const auto& c : def.children) {
-    if (c.text) check_field(where + "/" + c.name, *c.text, font, out);
-    if (c.inline_def) check_def(where + "/" + c.name, *c.inline_def, font, out);
+    if (!c.text && !c.inline_def) continue;
+    const size_t own = where.size();
+    where.append("/").append(c.name);
+    if (c.text) check_field(where, *c.text, font, out);
+    if (c.inline_def) check_def(where, *c.inline_def, font, out);
+    where.resize(own);
   }
 }
 
@@ -113,9 +124,12 @@ struct FontMeasure::Fonts {
   std::string path;
   std::map<int, TTF_Font*> by_px;
   bool ttf = false;
+  // Every text measured, by size: a pack's captions share their words, and a text is shaped
+  // anew at every measure.
+  std::map<int, std::map<std::string, int, std::less<>>> widths;
 };
 
-FontMeasure::FontMeasure(const std::string& font_path) : fonts_(new Fonts{font_path, {}, false}) {
+FontMeasure::FontMeasure(const std::string& font_path) : fonts_(new Fonts{font_path, {}, false, {}}) {
   // A start of its own (SDL_ttf counts them), so the window's text closing down leaves the
   // faces opened here whole.
   fonts_->ttf = TTF_Init() == 0;
@@ -129,12 +143,16 @@ FontMeasure::~FontMeasure() {
   delete fonts_;
 }
 
-int FontMeasure::width(const std::string& text, int px) {
+int FontMeasure::width(std::string_view text, int px) {
   if (!fonts_->ttf) return 0;
+  auto& known = fonts_->widths[px];
+  if (auto it = known.find(text); it != known.end()) return it->second;
   TTF_Font*& f = fonts_->by_px[px];
   if (!f) f = TTF_OpenFont(fonts_->path.c_str(), px);
+  std::string measured(text);
   int w = 0, h = 0;
-  if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+  if (!f || TTF_SizeUTF8(f, measured.c_str(), &w, &h) != 0) return 0;
+  known.emplace(std::move(measured), w);
   return w;
 }
 
@@ -146,7 +164,8 @@ int FontMeasure::line_skip(int px) {
 
 std::vector<std::string> check_caption_fit(const std::string& name, const plat::ClipDef& def, FontMeasure& font) {
   std::vector<std::string> out;
-  check_def(name, def, font, out);
+  std::string where = name;
+  check_def(where, def, font, out);
   return out;
 }
 
@@ -163,8 +182,11 @@ std::vector<std::string> check_popup_centred(const std::string& name, const plat
   const double cx = panel->x + panel->w / 2, cy = panel->y + panel->h / 2;
   if (std::abs(cx - plat::Stage::width / 2) <= 1 && std::abs(cy - plat::Stage::height / 2) <= 1) return {};
   auto n = [](double v) { return std::to_string(static_cast<long>(std::lround(v))); };
-  return {name + ": the popup's panel (x " + n(panel->x) + " to " + n(panel->right()) + ", y " + n(panel->y) + " to " +
-          n(panel->bottom()) + ") is not centred on the stage; mark the clip \"off_centre\": true if it is meant so"};
+  std::vector<std::string> out;
+  out.push_back(report_line({name, ": the popup's panel (x ", n(panel->x), " to ", n(panel->right()), ", y ",
+                             n(panel->y), " to ", n(panel->bottom()),
+                             ") is not centred on the stage; mark the clip \"off_centre\": true if it is meant so"}));
+  return out;
 }
 
 }  // namespace host

@@ -3,6 +3,7 @@
 // at its size, and every popup panel is centred on the stage unless its clip is marked
 // "off_centre".
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -19,7 +20,7 @@ class FontMeasure {
   FontMeasure(const FontMeasure&) = delete;
   FontMeasure& operator=(const FontMeasure&) = delete;
   bool ok() const { return ok_; }
-  int width(const std::string& text, int px);
+  int width(std::string_view text, int px);
   int line_skip(int px);
 
  private:

@@ -1,7 +1,9 @@
 #include "host/map_check.h"
 
 #include <algorithm>
-#include <set>
+#include <charconv>
+#include <cstring>
+#include <string_view>
 
 #include "battle/level/screen_Level.h"
 #include "host/report_line.h"
@@ -19,19 +21,25 @@ std::vector<std::string> check_map_cover(const std::string& name, const plat::Cl
     for (const auto& s : look->shapes)
       if (s.kind == plat::Shape::Kind::rect && s.has_fill && s.alpha >= 1) ground.push_back(s.box);
   const double xs[] = {bounds.x, bounds.right()}, ys[] = {bounds.y, bounds.bottom()};
-  std::set<std::pair<double, double>> seen;
+  // The corners met so far: a map as narrow as the stage has fewer than four.
+  std::pair<double, double> seen[4];
+  size_t corners = 0;
   for (double x : xs)
     for (double y : ys) {
-      if (!seen.insert({x, y}).second) continue;
+      const std::pair<double, double> corner{x, y};
+      if (std::find(seen, seen + corners, corner) != seen + corners) continue;
+      seen[corners++] = corner;
       // The stage in the map's own coordinates with the map at (x, y).
       const plat::Rect stage{-x, -y, 800, 480};
       const bool covered = std::any_of(ground.begin(), ground.end(), [&](const plat::Rect& g) {
         return g.x <= stage.x && g.y <= stage.y && g.right() >= stage.right() && g.bottom() >= stage.bottom();
       });
-      if (!covered)
+      if (!covered) {
+        if (out.empty()) out.reserve(4);  // a line for each corner at most
         out.push_back(report_line({name, ": with the map scrolled to (", std::to_string(static_cast<long long>(x)), ", ",
                                    std::to_string(static_cast<long long>(y)),
                                    ") its ground does not cover the stage; lay its art out from (0, 0)"}));
+      }
     }
   return out;
 }
@@ -44,13 +52,24 @@ int candies_needed(const std::string& name) {
 }
 
 std::vector<std::string> check_map_candies(const std::string& name, const plat::ClipDef& def, int needed) {
-  std::set<std::string> names;
-  for (const auto& c : def.children) names.insert(c.name);
+  if (needed <= 0) return {};
+  std::vector<std::string_view> names;
+  names.reserve(def.children.size());
+  for (const auto& c : def.children) names.push_back(c.name);
+  std::sort(names.begin(), names.end());
   int have = 0;
-  while (names.count("candy_" + std::to_string(have + 1))) ++have;
-  if (have >= needed) return {};
-  return {name + ": the map holds " + std::to_string(have) + " candies where its level counts " +
-          std::to_string(needed)};
+  // Counted up to the need: past it the count is not told.
+  for (char candy[32]; have < needed;) {
+    std::memcpy(candy, "candy_", 6);
+    const char* end = std::to_chars(candy + 6, candy + sizeof candy, have + 1).ptr;
+    if (!std::binary_search(names.begin(), names.end(), std::string_view(candy, static_cast<size_t>(end - candy)))) break;
+    ++have;
+  }
+  std::vector<std::string> out;
+  if (have < needed)
+    out.push_back(report_line({name, ": the map holds ", std::to_string(have), " candies where its level counts ",
+                               std::to_string(needed)}));
+  return out;
 }
 
 }  // namespace host

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <utility>
 
@@ -20,6 +21,23 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Logs the pieces as one line, put together on the stack when it fits: a faulty pack logs a
+// line for each fault, on every read.
+void log_parts(std::initializer_list<std::string_view> parts) {
+  size_t size = 0;
+  for (auto p : parts) size += p.size();
+  std::array<char, 256> room;
+  std::string long_line;
+  char* line = room.data();
+  if (size > room.size()) {
+    long_line.resize(size);
+    line = long_line.data();
+  }
+  size_t at = 0;
+  for (auto p : parts) at += p.copy(line + at, p.size());
+  log(std::string_view(line, size));
+}
 
 std::string number_text(const json& v) {
   if (v.is_string()) return v.get<std::string>();
@@ -274,8 +292,11 @@ struct ManifestReader {
   }
 
   void error(const std::string& what) {
-    errors.push_back(source + ": " + what);
-    log("assets: " + source + ": " + what);
+    std::string line;
+    line.reserve(source.size() + 2 + what.size());
+    line.append(source).append(": ").append(what);
+    errors.push_back(std::move(line));
+    log_parts({"assets: ", errors.back()});
   }
 
   double num(const Node& o, const char* key, double fallback) {
@@ -634,8 +655,11 @@ bool Assets::load_manifest(std::string_view text, std::string_view source, const
   if (doc.is_discarded() || !doc.is_object() || too_deep) {
     std::string why =
         too_deep ? "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels" : "not a JSON object";
-    errors_.push_back(src + ": " + why);
-    log("assets: " + src + ": " + why);
+    std::string line;
+    line.reserve(src.size() + 2 + why.size());
+    line.append(src).append(": ").append(why);
+    errors_.push_back(std::move(line));
+    log_parts({"assets: ", errors_.back()});
     return false;
   }
   ManifestReader reader{*this, src, generation_, errors_};
@@ -803,8 +827,11 @@ ClipPtr Assets::make_clip(std::string_view name) {
   auto d = def(name);
   bool loops = d && std::find(building.begin(), building.end(), name) != building.end();
   if (!d || loops) {
-    log(d ? "assets: clip '" + std::string(name) + "' nests itself; the inner one is left empty"
-          : "assets: no clip '" + std::string(name) + "'");
+    // A pack that refers to a missing clip logs it at every make of the clip around it.
+    if (d)
+      log_parts({"assets: clip '", name, "' nests itself; the inner one is left empty"});
+    else
+      log_parts({"assets: no clip '", name, "'"});
     if (on_missing_) on_missing_(name);
     auto empty = std::make_shared<Clip>();
     empty->name = std::string(name);

@@ -79,14 +79,22 @@ class Builder {
   // template it is made from in turn (a chain may loop).
   void template_def(Bytes& in, int t) {
     const int req = in.u8();
-    nlohmann::json labels = nlohmann::json::array(), children = nlohmann::json::array();
-    for (int i = 0; i < (req & 3); ++i) labels.push_back(std::string(in.of(LABELS)));
-    for (int i = 0; i < (req >> 2 & 3); ++i) children.push_back(std::string(in.of(CHILD_NAMES)));
-    if (!make_templates_) return;
+    if (!make_templates_) {  // the same bytes read, nothing made
+      for (int i = 0; i < (req & 3) + (req >> 2 & 3); ++i) in.u8();
+      return;
+    }
     // Only the lists it has, as a template may give them.
     nlohmann::json needs = nlohmann::json::object();
-    if (!labels.empty()) needs["labels"] = std::move(labels);
-    if (!children.empty()) needs["children"] = std::move(children);
+    if (const int n = req & 3) {
+      auto& labels = needs["labels"] = nlohmann::json::array();
+      labels.get_ref<nlohmann::json::array_t&>().reserve(static_cast<size_t>(n));
+      for (int i = 0; i < n; ++i) labels.emplace_back(in.of(LABELS));
+    }
+    if (const int n = req >> 2 & 3) {
+      auto& children = needs["children"] = nlohmann::json::array();
+      children.get_ref<nlohmann::json::array_t&>().reserve(static_cast<size_t>(n));
+      for (int i = 0; i < n; ++i) children.emplace_back(in.of(CHILD_NAMES));
+    }
     if (req & 16) needs["every_frame_labelled"] = true;
     nlohmann::json entry = nlohmann::json::object();
     entry["requires"] = std::move(needs);
@@ -125,6 +133,7 @@ class Builder {
         def->actions[f] = act;
       }
     }
+    if (flags & 12) def->looks.reserve(3);  // at most one look and two ranges
     if (flags & 4) def->looks.push_back({1, 0, look(in)});
     if (flags & 8) {
       for (int i = 0, n = 1 + in.u8() % 2; i < n && (i == 0 || in.more()); ++i) {
@@ -180,7 +189,9 @@ class Builder {
 
   static plat::Look look(Bytes& in) {
     plat::Look l;
-    for (int i = 0, n = in.u8() % 4; i < n && in.more(); ++i) l.shapes.push_back(shape(in));
+    const int shapes = in.u8() % 4;
+    l.shapes.reserve(static_cast<size_t>(shapes));
+    for (int i = 0; i < shapes && in.more(); ++i) l.shapes.push_back(shape(in));
     if (const int caption = in.u8(); caption % 3 != 0) {
       l.caption.text = std::string(in.of(TEXTS));
       if (caption % 3 == 2) {

@@ -9,19 +9,18 @@ namespace pack_run {
 class Run {
  public:
   Run() : pack(plat::assets()) { quiet(); }
-  ~Run() {
-    pack.clear();
-    quiet().clear();
-  }
+  ~Run() { pack.clear(); }
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
 
   plat::Assets& pack;
 
  private:
-  // Made before the first run logs, kept for the process.
+  // Made before the first run logs, kept for the process. Nothing reads the lines, so none is
+  // kept: a copy of each would cost a run an allocation per line.
   static plat::LogCapture& quiet() {
     static plat::LogCapture capture;
+    capture.keep = false;
     return capture;
   }
 };
