@@ -177,13 +177,14 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
     // repair, so the original is kept before the next save writes the 0.
     // `what` and `detail` make the field's name, joined only for the log line.
     auto number = [&](const plat::Value& v, std::string_view what, std::string_view detail = {}) {
-        if (!v.is_none() && !slot_string::reads_as_number(v)) {
+        const std::optional<int> n = slot_string::to_int_if_number(v);
+        if (!n) {
             std::string name(what);
             if (!detail.empty()) name.append(" ").append(detail);
             plat::log(where + name + " " + slot_string::shown(v) + " is no number; read as 0");
             repaired = true;
         }
-        return to_int(v);
+        return n.value_or(0);
     };
 
     int n = number(slot["hmp"], "creature count");
@@ -286,36 +287,45 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
 }
 
 plat::Value profile::encode_Slot_Object() const {
+    // Built in key order, so that every key goes in at the end of the map.
     plat::Value::Object o;
-    o.emplace("name", plat::Value(myName));
-    o.emplace("ver", plat::Value(currentVersion));
-    o.emplace("unlocked", plat::Value(levelUnlocked));
-    o.emplace("levelAttempted", plat::Value(lastLevelVisited));
-    o.emplace("money", plat::Value(money));
-    o.emplace("badges", plat::Value(badges));
-    int k = 0;
-    for (const auto& rec : zorvList) {
-        if (!rec) continue;
-        ++k;
-        o.emplace(zv_key(k, "_id"), plat::Value(rec->id));
-        o.emplace(zv_key(k, "_num"), plat::Value(rec->num));
-        o.emplace(zv_key(k, "_lvl"), plat::Value(rec->level));
-        o.emplace(zv_key(k, "_exp"), plat::Value(rec->experience));
-        o.emplace(zv_key(k, "_numMoves"), plat::Value(rec->numMoves));
-        o.emplace(zv_key(k, "_shiny"), plat::Value(rec->shiny));
-        const int moves[kMaxMoves] = {rec->move1, rec->move2, rec->move3, rec->move4};
-        for (int m = 1; m <= std::clamp(rec->numMoves, 0, kMaxMoves); ++m)
-            o.emplace(zv_key(k, "_m" + std::to_string(m)), plat::Value(moves[m - 1]));
-        o.emplace(zv_key(k, "_moveSel"), plat::Value(rec->moveSelected));
-    }
-    o.emplace("hmp", plat::Value(k));
+    auto put = [&o](std::string_view key, plat::Value v) { o.emplace_hint(o.end(), key, std::move(v)); };
+    std::vector<const profile_zorv*> records;
+    records.reserve(zorvList.size());
+    for (const auto& rec : zorvList)
+        if (rec) records.push_back(rec.get());
+    const int count = static_cast<int>(records.size());
+
+    put("CLevel1CodeUsed", plat::Value(clevel1CodeUsed));
+    put("CLevelCompleted", plat::Value(clevelCompleted));
     plat::Value::Object inv;
-    for (size_t j = 0; j < inventory.size(); ++j)
-        inv.emplace(slot_string::inv_key(static_cast<int>(j) + 1), plat::Value(inventory[j]));
-    o.emplace("numInv", plat::Value(static_cast<int>(inventory.size())));
-    o.emplace("Inv", plat::Value(std::move(inv)));
-    o.emplace("CLevelCompleted", plat::Value(clevelCompleted));
-    o.emplace("CLevel1CodeUsed", plat::Value(clevel1CodeUsed));
+    slot_string::in_item_key_order(static_cast<int>(inventory.size()), [&](int j) {
+        inv.emplace_hint(inv.end(), slot_string::inv_key(j), plat::Value(inventory[j - 1]));
+    });
+    put("Inv", plat::Value(std::move(inv)));
+    put("badges", plat::Value(badges));
+    put("hmp", plat::Value(count));
+    put("levelAttempted", plat::Value(lastLevelVisited));
+    put("money", plat::Value(money));
+    put("name", plat::Value(myName));
+    put("numInv", plat::Value(static_cast<int>(inventory.size())));
+    put("unlocked", plat::Value(levelUnlocked));
+    put("ver", plat::Value(currentVersion));
+    slot_string::in_creature_key_order(count, [&](int k) {
+        const profile_zorv& rec = *records[k - 1];
+        const std::string stem = zv_key(k, "_");
+        auto key = [&stem](std::string_view field) { return stem + std::string(field); };
+        put(key("exp"), plat::Value(rec.experience));
+        put(key("id"), plat::Value(rec.id));
+        put(key("lvl"), plat::Value(rec.level));
+        const int moves[kMaxMoves] = {rec.move1, rec.move2, rec.move3, rec.move4};
+        for (int m = 1; m <= std::clamp(rec.numMoves, 0, kMaxMoves); ++m)
+            put(key("m" + std::to_string(m)), plat::Value(moves[m - 1]));
+        put(key("moveSel"), plat::Value(rec.moveSelected));
+        put(key("num"), plat::Value(rec.num));
+        put(key("numMoves"), plat::Value(rec.numMoves));
+        put(key("shiny"), plat::Value(rec.shiny));
+    });
     return plat::Value(std::move(o));
 }
 

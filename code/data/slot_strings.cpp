@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -100,28 +101,6 @@ private:
     size_t left_;
     size_t at_ = 0;
 };
-
-// Calls f(k) for k = 1..limit in the order of their keys "zv" + k + "_...": a number's
-// keys sort after those of every number that it begins ("zv1_" after "zv10_").
-template <class F>
-void in_creature_key_order(int limit, F&& f) {
-    auto visit = [&](auto& self, long long k) -> void {
-        for (int d = 0; d <= 9 && k * 10 + d <= limit; ++d) self(self, k * 10 + d);
-        f(static_cast<int>(k));
-    };
-    for (int d = 1; d <= 9 && d <= limit; ++d) visit(visit, d);
-}
-
-// Calls f(j) for j = 1..limit in the order of their keys "Inv" + j: a number before the
-// numbers that it begins ("Inv1", "Inv10", ..., "Inv2").
-template <class F>
-void in_item_key_order(int limit, F&& f) {
-    auto visit = [&](auto& self, long long j) -> void {
-        f(static_cast<int>(j));
-        for (int d = 0; d <= 9 && j * 10 + d <= limit; ++d) self(self, j * 10 + d);
-    };
-    for (int d = 1; d <= 9 && d <= limit; ++d) visit(visit, d);
-}
 
 int count_of(std::optional<std::string_view> field) {
     if (!field) return 0;
@@ -265,6 +244,17 @@ int to_int(const plat::Value& v) {
     }
     if (auto b = v.as_bool()) return *b ? 1 : 0;
     return 0;
+}
+
+std::optional<int> to_int_if_number(const plat::Value& v) {
+    if (const auto* t = v.as_text()) {
+        auto n = parse_number(*t);
+        if (!n) return std::nullopt;
+        return trunc_int(*n);
+    }
+    if (auto n = v.as_number(); n && std::isnan(*n)) return std::nullopt;
+    if (v.is_list() || v.is_object()) return std::nullopt;
+    return to_int(v);
 }
 
 bool reads_as_number(const plat::Value& v) {
@@ -470,17 +460,37 @@ write_result write(const plat::Value& object, int slot, bool quiet) {
     } else {
         w.note("no slot object to write");
     }
-    const plat::Value& o = object;
+    // The slot-wide keys, found in one walk over the front of the object.
+    enum { CLevel1CodeUsed, CLevelCompleted, Inv, badges_key, hmp, levelAttempted, money, name, numInv, unlocked, ver };
+    static constexpr std::string_view kKeys[] = {"CLevel1CodeUsed", "CLevelCompleted", "Inv", "badges",
+                                                 "hmp", "levelAttempted", "money", "name",
+                                                 "numInv", "unlocked", "ver"};
+    static const plat::Value none;
+    const plat::Value* at[std::size(kKeys)];
+    std::fill(std::begin(at), std::end(at), &none);
+    if (const auto* obj = object.as_object()) {
+        auto it = obj->begin();
+        for (size_t i = 0; i < std::size(kKeys) && it != obj->end();) {
+            const int c = it->first.compare(kKeys[i]);
+            if (c < 0) {
+                ++it;
+            } else {
+                if (c == 0) at[i] = &(it++)->second;
+                ++i;
+            }
+        }
+    }
+    auto o = [&at](int key) -> const plat::Value& { return *at[key]; };
 
-    w.text_field(o["name"]);
+    w.text_field(o(name));
     // No badges, 0 and an empty text are all written as 0.
-    const plat::Value& badges = o["badges"];
+    const plat::Value& badges = o(badges_key);
     std::string badge_text = to_text(badges);
     if (badge_text.empty() || (badges.is_number() && *badges.as_number() == 0)) badge_text = "0";
     w.field(badge_text);
-    for (const char* key : {"money", "unlocked", "levelAttempted", "ver"}) w.value_or_zero(o[key], key);
+    for (int key : {money, unlocked, levelAttempted, ver}) w.value_or_zero(o(key), kKeys[key]);
 
-    const int n = to_int(o["hmp"]);
+    const int n = to_int(o(hmp));
     const std::vector<creature_entry> creatures = creature_entries(object, n);
     if (static_cast<int>(creatures.size()) < n)
         w.note("creature count " + std::to_string(n) + ", only " + std::to_string(creatures.size()) + " present");
@@ -500,16 +510,16 @@ write_result write(const plat::Value& object, int slot, bool quiet) {
         w.value_or_zero(*c.moveSel, who, "selected move");
     }
 
-    const int items = to_int(o["numInv"]);
-    const plat::Value& inv = o["Inv"];
+    const int items = to_int(o(numInv));
+    const plat::Value& inv = o(Inv);
     const std::vector<int> held = item_indices(inv, items);
     if (static_cast<int>(held.size()) < items)
         w.note("item count " + std::to_string(items) + ", only " + std::to_string(held.size()) + " present");
     w.field(std::to_string(held.size()));
     for (int j : held) w.value_or_zero(inv[inv_key(j)], "item " + std::to_string(j), "id");
 
-    w.field(std::to_string(to_int(o["CLevelCompleted"])));
-    const std::string flags = to_text(o["CLevel1CodeUsed"]);
+    w.field(std::to_string(to_int(o(CLevelCompleted))));
+    const std::string flags = to_text(o(CLevel1CodeUsed));
     w.field(flags.empty() ? "0" : flags);
     return w.finish();
 }
