@@ -36,9 +36,9 @@ void keep_backup(const std::string& key, const plat::Value& original) {
     plat::log("store: original kept under " + key);
 }
 
-bool flush_or_log(const std::string& what) {
+bool flush_or_log(std::string_view what) {
     if (plat::store().flush()) return true;
-    plat::log("profile: store flush failed while " + what + "; nothing of it is saved yet");
+    plat::log("profile: store flush failed while " + std::string(what) + "; nothing of it is saved yet");
     store_notice::tell(store_notice::SAVE_FAILED);
     return false;
 }
@@ -75,11 +75,12 @@ made_strings make_strings(bool backups) {
 bool repair_moves(profile_zorv& rec, int k, int slot, int stored_count, const std::array<int, kMaxMoves>& stored,
                   int selected) {
     bool repaired = false;
-    const std::string who = slot_name(slot) + ": creature " + std::to_string(k);
+    // Built only for a log line: most creatures need none.
+    auto who = [&] { return slot_name(slot) + ": creature " + std::to_string(k); };
     int count = stored_count;
     if (count < 0 || count > kMaxMoves) {
         count = std::clamp(count, 0, kMaxMoves);
-        plat::log(who + " move count " + std::to_string(stored_count) + " clamped to " + std::to_string(count));
+        plat::log(who() + " move count " + std::to_string(stored_count) + " clamped to " + std::to_string(count));
         repaired = true;
     }
     std::array<int, kMaxMoves> kept{};
@@ -88,13 +89,13 @@ bool repair_moves(profile_zorv& rec, int k, int slot, int stored_count, const st
     for (int m = 0; m < count; ++m) {
         const int id = stored[m];
         if (id < 0 || id > move_Ids::TOTAL_MOVES) {
-            plat::log(who + " move " + std::to_string(id) + " in slot " + std::to_string(m + 1) +
+            plat::log(who() + " move " + std::to_string(id) + " in slot " + std::to_string(m + 1) +
                       " is no move; slot emptied");
             repaired = true;
             continue;
         }
         if (id == 0) {
-            plat::log(who + " empty move slot " + std::to_string(m + 1) + " closed up");
+            plat::log(who() + " empty move slot " + std::to_string(m + 1) + " closed up");
             repaired = true;
             continue;
         }
@@ -108,7 +109,7 @@ bool repair_moves(profile_zorv& rec, int k, int slot, int stored_count, const st
     rec.numMoves = n;
     if (new_selected == 0) new_selected = std::clamp(selected, 1, std::max(1, n));
     if (new_selected != selected) {
-        plat::log(who + " selected move " + std::to_string(selected) + " set to " + std::to_string(new_selected));
+        plat::log(who() + " selected move " + std::to_string(selected) + " set to " + std::to_string(new_selected));
         repaired = true;
     }
     rec.moveSelected = new_selected;
@@ -136,7 +137,8 @@ void profile::load() {
         plat::log("profile is using the new method");
         std::array<std::optional<std::string>, kSlots> info;
         for (int n = 1; n <= kSlots; ++n) {
-            const plat::Value s = store.get(slot_string::string_key(n));
+            const std::shared_ptr<const plat::Value> held = store.snapshot(slot_string::string_key(n));
+            const plat::Value& s = *held;
             if (s.is_text() || s.is_number()) {
                 info[n - 1] = slot_string::to_text(s);
             } else if (!s.is_none()) {
@@ -173,12 +175,16 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
     latestID = 0;
     // A field that is present but no number reads as 0, like the rules say, and counts as a
     // repair, so the original is kept before the next save writes the 0.
-    auto number = [&](const plat::Value& v, const std::string& what) {
-        if (!v.is_none() && !slot_string::reads_as_number(v)) {
-            plat::log(where + what + " " + slot_string::shown(v) + " is no number; read as 0");
+    // `what` and `detail` make the field's name, joined only for the log line.
+    auto number = [&](const plat::Value& v, std::string_view what, std::string_view detail = {}) {
+        const std::optional<int> n = slot_string::to_int_if_number(v);
+        if (!n) {
+            std::string name(what);
+            if (!detail.empty()) name.append(" ").append(detail);
+            plat::log(where + name + " " + slot_string::shown(v) + " is no number; read as 0");
             repaired = true;
         }
-        return to_int(v);
+        return n.value_or(0);
     };
 
     int n = number(slot["hmp"], "creature count");
@@ -220,7 +226,7 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
             repaired = true;
         }
         for (int j : held) {
-            const int id = number(inv[slot_string::inv_key(j)], "item " + std::to_string(j));
+            const int id = number(inv[slot_string::inv_key(j)], "item", std::to_string(j));
             if (id < kFirstItem || id > kLastItem) {
                 plat::log(where + "item " + std::to_string(id) + " is no item; dropped");
                 repaired = true;
@@ -242,32 +248,32 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
     for (const slot_string::creature_entry& c : creatures) {
         const int k = c.k;
         const std::string creature = "creature " + std::to_string(k);
-        const std::string who = where + creature;
+        auto who = [&] { return where + creature; };
         auto rec = std::make_shared<profile_zorv>();
-        rec->id = number(*c.id, creature + " id");
-        rec->num = number(*c.num, creature + " species");
-        rec->level = number(*c.lvl, creature + " level");
-        rec->experience = number(*c.exp, creature + " experience");
+        rec->id = number(*c.id, creature, "id");
+        rec->num = number(*c.num, creature, "species");
+        rec->level = number(*c.lvl, creature, "level");
+        rec->experience = number(*c.exp, creature, "experience");
         rec->shiny = slot_string::to_bool(*c.shiny);
-        const int count = number(*c.numMoves, creature + " move count");
+        const int count = number(*c.numMoves, creature, "move count");
         std::array<int, kMaxMoves> stored{};
         for (int m = 0; m < std::min(count, kMaxMoves); ++m)
-            stored[m] = number(*c.moves[m], creature + " move " + std::to_string(m + 1));
-        const int selected = number(*c.moveSel, creature + " selected move");
+            stored[m] = number(*c.moves[m], creature, "move " + std::to_string(m + 1));
+        const int selected = number(*c.moveSel, creature, "selected move");
 
         if (find_species_row(rec->num) == nullptr) {
-            plat::log(who + " is species " + std::to_string(rec->num) + ", which has no row; left out");
+            plat::log(who() + " is species " + std::to_string(rec->num) + ", which has no row; left out");
             repaired = true;
             continue;
         }
         if (rec->level < 1 || rec->level > MAX_RECORD_LEVEL) {
             const int level = std::clamp(rec->level, 1, MAX_RECORD_LEVEL);
-            plat::log(who + " level " + std::to_string(rec->level) + " clamped to " + std::to_string(level));
+            plat::log(who() + " level " + std::to_string(rec->level) + " clamped to " + std::to_string(level));
             rec->level = level;
             repaired = true;
         }
         if (rec->experience < 0) {
-            plat::log(who + " experience " + std::to_string(rec->experience) + " read as 0");
+            plat::log(who() + " experience " + std::to_string(rec->experience) + " read as 0");
             rec->experience = 0;
             repaired = true;
         }
@@ -281,36 +287,45 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
 }
 
 plat::Value profile::encode_Slot_Object() const {
+    // Built in key order, so that every key goes in at the end of the map.
     plat::Value::Object o;
-    o.emplace("name", plat::Value(myName));
-    o.emplace("ver", plat::Value(currentVersion));
-    o.emplace("unlocked", plat::Value(levelUnlocked));
-    o.emplace("levelAttempted", plat::Value(lastLevelVisited));
-    o.emplace("money", plat::Value(money));
-    o.emplace("badges", plat::Value(badges));
-    int k = 0;
-    for (const auto& rec : zorvList) {
-        if (!rec) continue;
-        ++k;
-        o.emplace(zv_key(k, "_id"), plat::Value(rec->id));
-        o.emplace(zv_key(k, "_num"), plat::Value(rec->num));
-        o.emplace(zv_key(k, "_lvl"), plat::Value(rec->level));
-        o.emplace(zv_key(k, "_exp"), plat::Value(rec->experience));
-        o.emplace(zv_key(k, "_numMoves"), plat::Value(rec->numMoves));
-        o.emplace(zv_key(k, "_shiny"), plat::Value(rec->shiny));
-        const int moves[kMaxMoves] = {rec->move1, rec->move2, rec->move3, rec->move4};
-        for (int m = 1; m <= std::clamp(rec->numMoves, 0, kMaxMoves); ++m)
-            o.emplace(zv_key(k, "_m" + std::to_string(m)), plat::Value(moves[m - 1]));
-        o.emplace(zv_key(k, "_moveSel"), plat::Value(rec->moveSelected));
-    }
-    o.emplace("hmp", plat::Value(k));
+    auto put = [&o](std::string_view key, plat::Value v) { o.emplace_hint(o.end(), key, std::move(v)); };
+    std::vector<const profile_zorv*> records;
+    records.reserve(zorvList.size());
+    for (const auto& rec : zorvList)
+        if (rec) records.push_back(rec.get());
+    const int count = static_cast<int>(records.size());
+
+    put("CLevel1CodeUsed", plat::Value(clevel1CodeUsed));
+    put("CLevelCompleted", plat::Value(clevelCompleted));
     plat::Value::Object inv;
-    for (size_t j = 0; j < inventory.size(); ++j)
-        inv.emplace(slot_string::inv_key(static_cast<int>(j) + 1), plat::Value(inventory[j]));
-    o.emplace("numInv", plat::Value(static_cast<int>(inventory.size())));
-    o.emplace("Inv", plat::Value(std::move(inv)));
-    o.emplace("CLevelCompleted", plat::Value(clevelCompleted));
-    o.emplace("CLevel1CodeUsed", plat::Value(clevel1CodeUsed));
+    slot_string::in_item_key_order(static_cast<int>(inventory.size()), [&](int j) {
+        inv.emplace_hint(inv.end(), slot_string::inv_key(j), plat::Value(inventory[j - 1]));
+    });
+    put("Inv", plat::Value(std::move(inv)));
+    put("badges", plat::Value(badges));
+    put("hmp", plat::Value(count));
+    put("levelAttempted", plat::Value(lastLevelVisited));
+    put("money", plat::Value(money));
+    put("name", plat::Value(myName));
+    put("numInv", plat::Value(static_cast<int>(inventory.size())));
+    put("unlocked", plat::Value(levelUnlocked));
+    put("ver", plat::Value(currentVersion));
+    slot_string::in_creature_key_order(count, [&](int k) {
+        const profile_zorv& rec = *records[k - 1];
+        const std::string stem = zv_key(k, "_");
+        auto key = [&stem](std::string_view field) { return stem + std::string(field); };
+        put(key("exp"), plat::Value(rec.experience));
+        put(key("id"), plat::Value(rec.id));
+        put(key("lvl"), plat::Value(rec.level));
+        const int moves[kMaxMoves] = {rec.move1, rec.move2, rec.move3, rec.move4};
+        for (int m = 1; m <= std::clamp(rec.numMoves, 0, kMaxMoves); ++m)
+            put(key("m" + std::to_string(m)), plat::Value(moves[m - 1]));
+        put(key("moveSel"), plat::Value(rec.moveSelected));
+        put(key("num"), plat::Value(rec.num));
+        put(key("numMoves"), plat::Value(rec.numMoves));
+        put(key("shiny"), plat::Value(rec.shiny));
+    });
     return plat::Value(std::move(o));
 }
 
@@ -338,8 +353,11 @@ bool profile::create_Profile_From_Strings(const std::optional<std::string>& info
     plat::Store& store = plat::store();
     const std::optional<std::string>* info[kSlots] = {&info1, &info2, &info3};
     for (int n = 1; n <= kSlots; ++n) {
-        const std::string text = info[n - 1]->value_or("");
-        plat::log("create_Profile_From_String info" + std::to_string(n) + ": " + text);
+        const std::string_view text = *info[n - 1] ? std::string_view(**info[n - 1]) : std::string_view();
+        std::string line = "create_Profile_From_String info";
+        line.reserve(line.size() + 4 + text.size());
+        line.append(std::to_string(n)).append(": ").append(text);
+        plat::log(line);
         if (text.empty()) {
             store.remove(slot_string::object_key(n));
             continue;

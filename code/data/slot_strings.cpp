@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -78,27 +79,26 @@ std::string number_text(double v) {
 // The fields of a string, read front to back; past the end every field is absent.
 class Fields {
 public:
-    explicit Fields(std::string_view text) {
-        parts_.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '|')) + 1);
-        size_t start = 0;
-        for (;;) {
-            size_t bar = text.find('|', start);
-            if (bar == std::string_view::npos) {
-                parts_.push_back(text.substr(start));
-                break;
-            }
-            parts_.push_back(text.substr(start, bar - start));
-            start = bar + 1;
-        }
-    }
+    explicit Fields(std::string_view text)
+        : text_(text), left_(static_cast<size_t>(std::count(text.begin(), text.end(), '|')) + 1) {}
     std::optional<std::string_view> next() {
-        if (at_ >= parts_.size()) return std::nullopt;
-        return parts_[at_++];
+        if (left_ == 0) return std::nullopt;
+        --left_;
+        const size_t bar = text_.find('|', at_);
+        if (bar == std::string_view::npos) {
+            const std::string_view last = text_.substr(at_);
+            at_ = text_.size();
+            return last;
+        }
+        const std::string_view field = text_.substr(at_, bar - at_);
+        at_ = bar + 1;
+        return field;
     }
-    size_t remaining() const { return parts_.size() - at_; }
+    size_t remaining() const { return left_; }
 
 private:
-    std::vector<std::string_view> parts_;
+    std::string_view text_;
+    size_t left_;
     size_t at_ = 0;
 };
 
@@ -114,6 +114,8 @@ std::string slot_name(int slot) { return "slot " + std::to_string(slot); }
 class Writer {
 public:
     Writer(int slot, bool quiet) : slot_(slot), quiet_(quiet) {}
+
+    void reserve(size_t size) { out_.reserve(size); }
 
     void field(std::string_view s) {
         if (!first_) out_ += '|';
@@ -244,6 +246,17 @@ int to_int(const plat::Value& v) {
     return 0;
 }
 
+std::optional<int> to_int_if_number(const plat::Value& v) {
+    if (const auto* t = v.as_text()) {
+        auto n = parse_number(*t);
+        if (!n) return std::nullopt;
+        return trunc_int(*n);
+    }
+    if (auto n = v.as_number(); n && std::isnan(*n)) return std::nullopt;
+    if (v.is_list() || v.is_object()) return std::nullopt;
+    return to_int(v);
+}
+
 bool reads_as_number(const plat::Value& v) {
     if (auto n = v.as_number()) return !std::isnan(*n);
     if (const auto* t = v.as_text()) return parse_number(*t).has_value();
@@ -277,25 +290,23 @@ read_result read(std::string_view text, int slot) {
     read_result result;
     if (text.empty()) return result;
 
-    const std::string where = slot_name(slot) + ": ";
+    // Only a repair or a quiet reading logs, so the slot's name is made then.
+    auto where = [slot] { return slot_name(slot) + ": "; };
     bool shortened = false;
     auto repair = [&](const std::string& what) {
         shortened = true;
-        plat::log(where + what);
+        plat::log(where() + what);
     };
 
+    // The fields are taken in string order, with the debug lines in that order; the object
+    // is built afterwards in key order, so that every key goes in at the end of the map.
     Fields f(text);
-    plat::Value::Object obj;
-    auto put_text = [&](std::string key, std::optional<std::string_view> field) {
-        if (field) obj.insert_or_assign(std::move(key), plat::Value(*field));
-    };
-
-    put_text("name", f.next());
-    put_text("badges", f.next());
-    put_text("money", f.next());
-    put_text("unlocked", f.next());
-    put_text("levelAttempted", f.next());
-    put_text("ver", f.next());
+    const std::optional<std::string_view> name = f.next();
+    const std::optional<std::string_view> badges = f.next();
+    const std::optional<std::string_view> money = f.next();
+    const std::optional<std::string_view> unlocked = f.next();
+    const std::optional<std::string_view> levelAttempted = f.next();
+    const std::optional<std::string_view> ver = f.next();
 
     // A count that is no number reads as 0; the string is not written back the same then.
     // `k` names the creature whose count it is (0: none).
@@ -311,23 +322,30 @@ read_result read(std::string_view text, int slot) {
         repair("creature count " + std::to_string(n) + " read as 0");
         n = 0;
     }
-    int found = 0;
+    struct creature_fields {
+        std::optional<std::string_view> id, num, lvl, exp, moveSel;
+        std::string_view moves[kMaxMoves];
+        int numMoves = 0;
+        std::optional<bool> shiny;
+    };
+    std::vector<creature_fields> creatures;
     // Each creature starts with at least its id, so the fields left bound the loop.
+    if (n > 0) creatures.reserve(std::min(static_cast<size_t>(n), f.remaining()));
     for (int k = 1; k <= n && f.remaining() > 0; ++k) {
-        found = k;
+        creature_fields& c = creatures.emplace_back();
         const size_t before = f.remaining();
-        put_text(zv_key(k, "_id"), f.next());
-        put_text(zv_key(k, "_num"), f.next());
-        put_text(zv_key(k, "_lvl"), f.next());
-        put_text(zv_key(k, "_exp"), f.next());
+        c.id = f.next();
+        c.num = f.next();
+        c.lvl = f.next();
+        c.exp = f.next();
         const int m = count(f.next(), "move count", k);
         const auto shiny = f.next();
         if (shiny) {
             const int s = count_of(shiny);
             if (s == 0 || s == 1) {
-                obj.insert_or_assign(zv_key(k, "_shiny"), plat::Value(s == 1));
+                c.shiny = s == 1;
             } else {
-                plat::log(where + "creature " + std::to_string(k) + " shiny field '" +
+                plat::log(where() + "creature " + std::to_string(k) + " shiny field '" +
                           std::string(shiny->substr(0, 16)) + "' read as not shiny");
             }
         }
@@ -338,50 +356,88 @@ read_result read(std::string_view text, int slot) {
         while (taken < wanted && f.remaining() > 0) {
             auto move = f.next();
             ++taken;
-            if (taken <= kMaxMoves) {
-                const char field[] = {'_', 'm', static_cast<char>('0' + taken), '\0'};
-                put_text(zv_key(k, field), move);
-            }
+            if (taken <= kMaxMoves) c.moves[taken - 1] = *move;
         }
         if (m < 0) repair("creature " + std::to_string(k) + " move count " + std::to_string(m) + " read as 0");
         if (taken > kMaxMoves)
             repair("creature " + std::to_string(k) + " had " + std::to_string(taken) + " moves, the first 4 kept");
-        obj.insert_or_assign(zv_key(k, "_numMoves"), plat::Value(std::min(taken, kMaxMoves)));
-        const auto selected = f.next();
-        put_text(zv_key(k, "_moveSel"), selected);
-        if (!selected || taken < wanted)
+        c.numMoves = std::min(taken, kMaxMoves);
+        c.moveSel = f.next();
+        if (!c.moveSel || taken < wanted)
             repair("creature " + std::to_string(k) + " cut short after " + std::to_string(before - f.remaining()) +
                    " fields");
     }
+    const int found = static_cast<int>(creatures.size());
     if (found < n) repair("creature count " + std::to_string(n) + ", only " + std::to_string(found) + " present");
-    obj.insert_or_assign("hmp", plat::Value(found));
 
     int items = count(f.next(), "item count", 0);
     if (items < 0) {
         repair("item count " + std::to_string(items) + " read as 0");
         items = 0;
     }
-    plat::Value::Object inv;
-    int held = 0;
-    while (held < items && f.remaining() > 0) {
-        ++held;
-        inv.insert_or_assign(inv_key(held), plat::Value(*f.next()));
-    }
+    std::vector<std::string_view> inv_fields;
+    if (items > 0) inv_fields.reserve(std::min(static_cast<size_t>(items), f.remaining()));
+    while (static_cast<int>(inv_fields.size()) < items && f.remaining() > 0) inv_fields.push_back(*f.next());
+    const int held = static_cast<int>(inv_fields.size());
     if (held < items) repair("item count " + std::to_string(items) + ", only " + std::to_string(held) + " present");
-    obj.insert_or_assign("numInv", plat::Value(held));
-    if (held != 0) obj.insert_or_assign("Inv", plat::Value(std::move(inv)));
 
     const bool had_tail = f.remaining() > 0;
+    std::optional<std::string_view> completed;
+    std::optional<std::string_view> flags;
     if (had_tail) {
-        put_text("CLevelCompleted", f.next());
-        auto flags = f.next();
-        obj.insert_or_assign("CLevel1CodeUsed", plat::Value(flags ? *flags : std::string_view("0")));
-    } else {
-        obj.insert_or_assign("CLevelCompleted", plat::Value(0));
-        obj.insert_or_assign("CLevel1CodeUsed", plat::Value("0"));
+        completed = f.next();
+        flags = f.next();
     }
     result.cut_short = shortened;
     if (f.remaining() > 0) repair(std::to_string(f.remaining()) + " fields after the flag string dropped");
+
+    plat::Value::Object obj;
+    auto put = [&obj](std::string_view key, plat::Value v) { obj.emplace_hint(obj.end(), key, std::move(v)); };
+    auto put_text = [&put](std::string_view key, std::optional<std::string_view> field) {
+        if (field) put(key, plat::Value(*field));
+    };
+    put("CLevel1CodeUsed", plat::Value(had_tail ? flags.value_or("0") : std::string_view("0")));
+    if (had_tail) {
+        put_text("CLevelCompleted", completed);
+    } else {
+        put("CLevelCompleted", plat::Value(0));
+    }
+    if (held != 0) {
+        plat::Value::Object inv;
+        in_item_key_order(held, [&](int j) { inv.emplace_hint(inv.end(), inv_key(j), plat::Value(inv_fields[j - 1])); });
+        put("Inv", plat::Value(std::move(inv)));
+    }
+    put_text("badges", badges);
+    put("hmp", plat::Value(found));
+    put_text("levelAttempted", levelAttempted);
+    put_text("money", money);
+    put_text("name", name);
+    put("numInv", plat::Value(held));
+    put_text("unlocked", unlocked);
+    put_text("ver", ver);
+    in_creature_key_order(found, [&](int k) {
+        const creature_fields& c = creatures[k - 1];
+        std::string key = "zv";
+        key += std::to_string(k);
+        key += '_';
+        const size_t stem = key.size();
+        auto field = [&](std::string_view part) -> const std::string& {
+            key.resize(stem);
+            key += part;
+            return key;
+        };
+        put_text(field("exp"), c.exp);
+        put_text(field("id"), c.id);
+        put_text(field("lvl"), c.lvl);
+        for (int m = 0; m < c.numMoves; ++m) {
+            const char move_field[] = {'m', static_cast<char>('1' + m), '\0'};
+            put(field(move_field), plat::Value(c.moves[m]));
+        }
+        put_text(field("moveSel"), c.moveSel);
+        put_text(field("num"), c.num);
+        put(field("numMoves"), plat::Value(c.numMoves));
+        if (c.shiny) put(field("shiny"), plat::Value(*c.shiny));
+    });
 
     result.object = plat::Value(std::move(obj));
     if (shortened) {
@@ -391,25 +447,50 @@ read_result read(std::string_view text, int slot) {
         const std::string& back = result.written;
         result.faithful = back == text || (!had_tail && back.size() == text.size() + 4 && back.starts_with(text) &&
                                            back.ends_with("|0|0"));
-        if (!result.faithful) plat::log(where + "string does not come back the same when written");
+        if (!result.faithful) plat::log(where() + "string does not come back the same when written");
     }
     return result;
 }
 
 write_result write(const plat::Value& object, int slot, bool quiet) {
     Writer w(slot, quiet);
-    if (!object.is_object()) w.note("no slot object to write");
-    const plat::Value& o = object;
+    if (const auto* obj = object.as_object()) {
+        // Room for a few characters a key, so the string mostly grows in place.
+        w.reserve(8 * (obj->size() + 4));
+    } else {
+        w.note("no slot object to write");
+    }
+    // The slot-wide keys, found in one walk over the front of the object.
+    enum { CLevel1CodeUsed, CLevelCompleted, Inv, badges_key, hmp, levelAttempted, money, name, numInv, unlocked, ver };
+    static constexpr std::string_view kKeys[] = {"CLevel1CodeUsed", "CLevelCompleted", "Inv", "badges",
+                                                 "hmp", "levelAttempted", "money", "name",
+                                                 "numInv", "unlocked", "ver"};
+    static const plat::Value none;
+    const plat::Value* at[std::size(kKeys)];
+    std::fill(std::begin(at), std::end(at), &none);
+    if (const auto* obj = object.as_object()) {
+        auto it = obj->begin();
+        for (size_t i = 0; i < std::size(kKeys) && it != obj->end();) {
+            const int c = it->first.compare(kKeys[i]);
+            if (c < 0) {
+                ++it;
+            } else {
+                if (c == 0) at[i] = &(it++)->second;
+                ++i;
+            }
+        }
+    }
+    auto o = [&at](int key) -> const plat::Value& { return *at[key]; };
 
-    w.text_field(o["name"]);
+    w.text_field(o(name));
     // No badges, 0 and an empty text are all written as 0.
-    const plat::Value& badges = o["badges"];
+    const plat::Value& badges = o(badges_key);
     std::string badge_text = to_text(badges);
     if (badge_text.empty() || (badges.is_number() && *badges.as_number() == 0)) badge_text = "0";
     w.field(badge_text);
-    for (const char* key : {"money", "unlocked", "levelAttempted", "ver"}) w.value_or_zero(o[key], key);
+    for (int key : {money, unlocked, levelAttempted, ver}) w.value_or_zero(o(key), kKeys[key]);
 
-    const int n = to_int(o["hmp"]);
+    const int n = to_int(o(hmp));
     const std::vector<creature_entry> creatures = creature_entries(object, n);
     if (static_cast<int>(creatures.size()) < n)
         w.note("creature count " + std::to_string(n) + ", only " + std::to_string(creatures.size()) + " present");
@@ -429,16 +510,16 @@ write_result write(const plat::Value& object, int slot, bool quiet) {
         w.value_or_zero(*c.moveSel, who, "selected move");
     }
 
-    const int items = to_int(o["numInv"]);
-    const plat::Value& inv = o["Inv"];
+    const int items = to_int(o(numInv));
+    const plat::Value& inv = o(Inv);
     const std::vector<int> held = item_indices(inv, items);
     if (static_cast<int>(held.size()) < items)
         w.note("item count " + std::to_string(items) + ", only " + std::to_string(held.size()) + " present");
     w.field(std::to_string(held.size()));
     for (int j : held) w.value_or_zero(inv[inv_key(j)], "item " + std::to_string(j), "id");
 
-    w.field(std::to_string(to_int(o["CLevelCompleted"])));
-    const std::string flags = to_text(o["CLevel1CodeUsed"]);
+    w.field(std::to_string(to_int(o(CLevelCompleted))));
+    const std::string flags = to_text(o(CLevel1CodeUsed));
     w.field(flags.empty() ? "0" : flags);
     return w.finish();
 }

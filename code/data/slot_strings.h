@@ -7,6 +7,7 @@
 // Field order: name, badges, money, unlocked, levelAttempted, ver, N, then per creature
 // id, num, level, experience, M, shiny, M move ids, selected move; then I, I item ids,
 // challenge levels won and the one-time flag string (those two optional on reading).
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ double to_number(const plat::Value& v);
 bool to_bool(const plat::Value& v);
 // Whether a value reads as a number by the rules above (none does not: it is absent).
 bool reads_as_number(const plat::Value& v);
+// to_int of a value that reads as a number or is absent; none for one present that does
+// not (whose to_int is 0). Reads a text once.
+std::optional<int> to_int_if_number(const plat::Value& v);
 // A value as a debug line shows it: short, and quoted when it is a text.
 std::string shown(const plat::Value& v);
 // A text as it is; a number in its shortest form ("230", "2.5"); a bool as "1"/"0"; else "".
@@ -84,6 +88,28 @@ struct creature_entry {
 std::vector<creature_entry> creature_entries(const plat::Value& slot, int limit);
 // The item numbers 1..limit that an `Inv` object holds, ascending.
 std::vector<int> item_indices(const plat::Value& inv, int limit);
+
+// Calls f(k) for k = 1..limit in the order of their keys zv_key(k, "_..."): a number's keys
+// sort after those of every number it begins ("zv1_" after "zv10_"). A slot object built
+// in this order puts every key at the end of the map.
+template <class F>
+void in_creature_key_order(int limit, F&& f) {
+    auto visit = [&](auto& self, long long k) -> void {
+        for (int d = 0; d <= 9 && k * 10 + d <= limit; ++d) self(self, k * 10 + d);
+        f(static_cast<int>(k));
+    };
+    for (int d = 1; d <= 9 && d <= limit; ++d) visit(visit, d);
+}
+// The same for the item keys inv_key(j): a number before the numbers it begins ("Inv1",
+// "Inv10", ..., "Inv2").
+template <class F>
+void in_item_key_order(int limit, F&& f) {
+    auto visit = [&](auto& self, long long j) -> void {
+        f(static_cast<int>(j));
+        for (int d = 0; d <= 9 && j * 10 + d <= limit; ++d) self(self, j * 10 + d);
+    };
+    for (int d = 1; d <= 9 && d <= limit; ++d) visit(visit, d);
+}
 
 // "timePlayed" + n and "p" + n: the slot's string and object keys in the store.
 std::string string_key(int slot);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "data/slot_strings.h"
 #include "platform/log.h"
@@ -45,6 +48,29 @@ TEST(SlotString, TrainerReadsIntoTheSlotObject) {
     EXPECT_EQ(o["CLevelCompleted"], plat::Value("2"));
     EXPECT_EQ(o["CLevel1CodeUsed"], plat::Value("01"));
     EXPECT_EQ(slot_string::write(o, 1).text, kTrainer);
+}
+
+// Slot objects are built by walking creatures and items in the order of their keys; a
+// number left out or visited twice would lose or repeat a creature past the first nine.
+TEST(SlotString, KeyOrderWalksVisitEveryNumberOnceInKeyOrder) {
+    for (int limit : {0, 1, 9, 10, 11, 19, 20, 99, 100, 101, 1234}) {
+        SCOPED_TRACE(limit);
+        std::vector<int> creatures, items;
+        slot_string::in_creature_key_order(limit, [&](int k) { creatures.push_back(k); });
+        slot_string::in_item_key_order(limit, [&](int j) { items.push_back(j); });
+        for (const bool item : {false, true}) {
+            std::vector<int> seen = item ? items : creatures;
+            for (size_t i = 1; i < seen.size(); ++i) {
+                // Ascending as the slot object's map sorts the keys.
+                if (item) EXPECT_LT(slot_string::inv_key(seen[i - 1]), slot_string::inv_key(seen[i]));
+                else EXPECT_LT(slot_string::zv_key(seen[i - 1], "_id"), slot_string::zv_key(seen[i], "_id"));
+            }
+            std::sort(seen.begin(), seen.end());
+            std::vector<int> all(static_cast<size_t>(limit));
+            std::iota(all.begin(), all.end(), 1);
+            EXPECT_EQ(seen, all);
+        }
+    }
 }
 
 TEST(SlotString, EmptyStringIsNoSlot) {

@@ -17,22 +17,28 @@ if(DEFINED ZV_FUZZ_SECONDS AND NOT ZV_FUZZ_SECONDS STREQUAL "60")
   set(ZORVEL_FUZZ_SECONDS ${ZV_FUZZ_SECONDS} CACHE STRING "Seconds each fuzz test runs its fuzzer" FORCE)
 endif()
 
-# zv_fuzz_test(NAME <target file name> CODE <sources> MAX_LEN <bytes>)
+# zv_fuzz_test(NAME <target file name> CODE <sources> [SUPPORT <sources>] MAX_LEN <bytes> [OPTIMISED])
 # libFuzzer is guided only by code built with coverage hooks; the libraries are not, so the
 # reader's own sources are built once more, instrumented, into the fuzzer itself (the linker
 # then takes no copy of them from the libraries). The C++ and JSON library code that those
 # sources inline gets no hooks either (tests/fuzz_library_code.ignorelist), so that a run pays
 # no hook for every byte the JSON parser reads or every string it copies, and its features
-# are the reader's own; the sanitizers still check that code.
+# are the reader's own; the sanitizers still check that code. An OPTIMISED target builds
+# that code at -O2 rather than the preset's -O1 and keeps UBSan (only UBSan) out of the
+# library code it inlines (tests/fuzz_library_ubsan.ignorelist): the same checks of our
+# code in runs that cost less. Its SUPPORT sources, such as the store that a reader writes
+# into, are built again that way too, without coverage hooks.
 # The run works on a fresh copy of the seed corpus, so what it finds for coverage never
 # leaks into the tree; a crash, a leak or a hang (a run over a second) is written into the
 # seed corpus itself, so that every later run replays it until it is mended.
 set(ZV_FUZZ_IGNORELIST ${CMAKE_SOURCE_DIR}/tests/fuzz_library_code.ignorelist)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZV_FUZZ_IGNORELIST})
+set(ZV_FUZZ_UBSAN_IGNORELIST ${CMAKE_SOURCE_DIR}/tests/fuzz_library_ubsan.ignorelist)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZV_FUZZ_IGNORELIST} ${ZV_FUZZ_UBSAN_IGNORELIST})
 file(MD5 ${ZV_FUZZ_IGNORELIST} ZV_FUZZ_IGNORELIST_MD5)
+file(MD5 ${ZV_FUZZ_UBSAN_IGNORELIST} ZV_FUZZ_UBSAN_IGNORELIST_MD5)
 
 function(zv_fuzz_test)
-  cmake_parse_arguments(F "" "NAME;MAX_LEN;CORPUS" "CODE" ${ARGN})
+  cmake_parse_arguments(F "OPTIMISED" "NAME;MAX_LEN;CORPUS" "CODE;SUPPORT" ${ARGN})
   set(target fuzz_${F_NAME})
   if(NOT TARGET ${target})
     message(FATAL_ERROR "no fuzz target ${target}")
@@ -46,6 +52,19 @@ function(zv_fuzz_test)
     target_compile_definitions(${t} PRIVATE ZV_FUZZ_IGNORELIST_MD5=${ZV_FUZZ_IGNORELIST_MD5})
   endforeach()
   target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_code>)
+  set(built ${target} ${target}_code)
+  if(F_SUPPORT)
+    add_library(${target}_support OBJECT ${F_SUPPORT})
+    target_link_libraries(${target}_support PRIVATE zv_host)
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_support>)
+    list(APPEND built ${target}_support)
+  endif()
+  if(F_OPTIMISED)
+    foreach(t IN LISTS built)
+      target_compile_options(${t} PRIVATE -O2 -fsanitize-ignorelist=${ZV_FUZZ_UBSAN_IGNORELIST})
+      target_compile_definitions(${t} PRIVATE ZV_FUZZ_UBSAN_IGNORELIST_MD5=${ZV_FUZZ_UBSAN_IGNORELIST_MD5})
+    endforeach()
+  endif()
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   add_test(NAME ${target}
     COMMAND sh -c "s=\${ZORVEL_FUZZ_SECONDS:-\$3}; rm -rf \"$1\" && mkdir -p \"$1\" && cp \"$2\"/* \"$1\"/ && exec \"$0\" -max_total_time=$s -timeout=1 -max_len=$4 -print_final_stats=1 -artifact_prefix=\"$2\"/ \"$1\""
@@ -55,12 +74,15 @@ endfunction()
 
 # The slot strings' reader and writer alone; then the slot loader, by where its input comes
 # from: an account import's answer (whose strings the store then holds as any load finds
-# them), an old save's slot object.
-zv_fuzz_test(NAME slot_string_fuzz MAX_LEN 4096 CORPUS ${CMAKE_CURRENT_LIST_DIR}/string_corpus
-  CODE ${CMAKE_SOURCE_DIR}/code/data/slot_strings.cpp)
+# them), an old save's slot object. Every slot run goes through the value, store and log code.
+set(ZV_SLOT_SUPPORT ${CMAKE_SOURCE_DIR}/code/platform/value.cpp ${CMAKE_SOURCE_DIR}/code/platform/store.cpp
+  ${CMAKE_SOURCE_DIR}/code/platform/log.cpp)
+zv_fuzz_test(NAME slot_string_fuzz MAX_LEN 4096 CORPUS ${CMAKE_CURRENT_LIST_DIR}/string_corpus OPTIMISED
+  CODE ${CMAKE_SOURCE_DIR}/code/data/slot_strings.cpp SUPPORT ${ZV_SLOT_SUPPORT})
 foreach(slot_target IN ITEMS import object)
-  zv_fuzz_test(NAME slot_${slot_target}_fuzz MAX_LEN 4096 CORPUS ${CMAKE_CURRENT_LIST_DIR}/${slot_target}_corpus
-    CODE ${CMAKE_SOURCE_DIR}/code/data/slot_strings.cpp ${CMAKE_SOURCE_DIR}/code/data/profile.cpp)
+  zv_fuzz_test(NAME slot_${slot_target}_fuzz MAX_LEN 4096 CORPUS ${CMAKE_CURRENT_LIST_DIR}/${slot_target}_corpus OPTIMISED
+    CODE ${CMAKE_SOURCE_DIR}/code/data/slot_strings.cpp ${CMAKE_SOURCE_DIR}/code/data/profile.cpp
+    SUPPORT ${ZV_SLOT_SUPPORT} ${CMAKE_SOURCE_DIR}/code/platform/http.cpp)
 endforeach()
 
 file(GLOB ZV_FUZZ_LISTS ${CMAKE_SOURCE_DIR}/tests/*/fuzz/fuzz_tests.cmake)

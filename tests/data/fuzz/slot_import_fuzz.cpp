@@ -27,7 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     store.set("gameVersion", plat::Value(profile::CURRENT_GAME_VERSION));
-    profile::create_Profile_From_Strings(info[0], info[1], info[2]);
-    slot_fuzz::round_trip(store, slot_fuzz::slot_of(data));
+    // Every load starts as the import ends, rebuilding the three slot objects from the
+    // strings, so a slot that goes round the store leaves that to its first load.
+    const int n = slot_fuzz::slot_of(data);
+    if (info[n - 1] && !info[n - 1]->empty()) {
+        slot_fuzz::round_trip_of_slot(store, n);
+    } else {
+        profile::create_Profile_From_Strings(info[0], info[1], info[2]);
+    }
     return 0;
 }

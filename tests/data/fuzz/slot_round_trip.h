@@ -61,42 +61,57 @@ private:
     plat::LogCapture quiet_;
 };
 
-inline std::array<std::string, 3> strings_now(plat::Store& store) {
-    std::array<std::string, 3> all;
-    for (int n = 1; n <= 3; ++n) all[n - 1] = slot_string::to_text(*store.snapshot(slot_string::string_key(n)));
+// The three slot strings as the store holds them now; a save stores every one as a text.
+using Strings = std::array<std::shared_ptr<const plat::Value>, 3>;
+inline Strings strings_now(plat::Store& store) {
+    Strings all;
+    for (int n = 1; n <= 3; ++n) all[n - 1] = store.snapshot(slot_string::string_key(n));
     return all;
+}
+inline bool same_strings(const Strings& a, const Strings& b) {
+    for (int n = 0; n < 3; ++n)
+        if (!(*a[n] == *b[n])) return false;
+    return true;
 }
 
 // Loads slot n and saves it, twice (three times for a collection that loses every
-// creature to repair). Nothing happens for a slot without a slot object.
-inline void round_trip(plat::Store& store, int n) {
-    if (!store.snapshot(slot_string::object_key(n))->is_object()) return;
+// creature to repair). The slot must have a slot object, or a slot string that its first
+// load rebuilds the object from.
+inline void round_trip_of_slot(plat::Store& store, int n) {
     const std::shared_ptr<_obj>& root = Run::root();
+    const std::string key = slot_string::object_key(n);
     auto first = make_obj<profile>(root, n);
     fuzz_support::check_sound(WHO, *first);
-    const plat::Value first_slot = first->encode_Slot_Object();
+    // A save stores the slot object as encode_Slot_Object makes it; the store's copy is
+    // compared below rather than a second encoding.
     if (!first->save_Profile()) fail("save failed on a memory store");
-    const std::array<std::string, 3> saved = strings_now(store);
+    const std::shared_ptr<const plat::Value> first_slot = store.snapshot(key);
+    const Strings saved = strings_now(store);
 
     auto second = make_obj<profile>(root, n);
     fuzz_support::check_sound(WHO, *second);
+    if (!second->save_Profile()) fail("save failed on a memory store");
     // A collection that lost every creature to repair loads as a fresh slot next time,
     // so only a non-empty one must come back whole at once.
     if (!first->zorvList.empty()) {
-        if (!(second->encode_Slot_Object() == first_slot)) fail("saved slot loads back different");
+        if (!(*store.snapshot(key) == *first_slot)) fail("saved slot loads back different");
         if (second->latestID != first->latestID) fail("latestID changed over a save");
     }
-    if (!second->save_Profile()) fail("save failed on a memory store");
-    const std::array<std::string, 3> resaved = strings_now(store);
-    if (!first->zorvList.empty() && resaved != saved) fail("strings changed over a save and reload");
+    const Strings resaved = strings_now(store);
+    if (!first->zorvList.empty() && !same_strings(resaved, saved)) fail("strings changed over a save and reload");
 
     // A collection that came back whole left the store as the first save did, so a third
     // load could only repeat the second; an emptied one must settle by then.
     if (first->zorvList.empty()) {
         auto third = make_obj<profile>(root, n);
         if (!third->save_Profile()) fail("save failed on a memory store");
-        if (strings_now(store) != resaved) fail("strings still changing after two saves");
+        if (!same_strings(strings_now(store), resaved)) fail("strings still changing after two saves");
     }
+}
+
+// The same for a slot that has a slot object; nothing happens for one without.
+inline void round_trip(plat::Store& store, int n) {
+    if (store.snapshot(slot_string::object_key(n))->is_object()) round_trip_of_slot(store, n);
 }
 
 }  // namespace slot_fuzz
