@@ -88,12 +88,9 @@ std::string Clip::frame_label(int frame) const {
 
 int Clip::frame_of_label(std::string_view label) const { return def_->frame_of_label(label); }
 
+// Asked only for a frame outside [look_lo_, look_hi_]: show_frame keeps look_frame_ in step
+// while the frame stays within them.
 void Clip::refresh_look() const {
-  // A playing clip steps through the frames of one range: no search until it leaves them.
-  if (look_frame_ != 0 && frame_ >= look_lo_ && frame_ <= look_hi_) {
-    look_frame_ = frame_;
-    return;
-  }
   // The first range that holds the frame, as ClipDef::look_at finds it, and the frames
   // around it for which that stays the answer: those of no range before it, and its own.
   const Look* l = nullptr;
@@ -182,8 +179,8 @@ void Clip::show_frame(int frame) {
   if (!def_->children.empty()) sync_children();
 }
 
-bool Clip::authored_action_at(int frame) {
-  if (frame >= quiet_from_ && frame < quiet_to_) return false;
+const FrameAction* Clip::authored_action_at(int frame) {
+  if (frame >= quiet_from_ && frame < quiet_to_) return nullptr;
   // The definition never changes: the frames around this one that have no action of their
   // own are remembered, and a clip stepping through them looks nothing up.
   const auto& actions = def_->actions;
@@ -197,18 +194,17 @@ bool Clip::authored_action_at(int frame) {
     quiet_from_ = it == actions.begin() ? std::numeric_limits<int>::min() : std::prev(it)->first + 1;
     quiet_to_ = it == actions.end() ? std::numeric_limits<int>::max() : it->first;
   }
-  return here;
+  return here ? &it->second : nullptr;
 }
 
 void Clip::enter(int frame, int depth) {
   show_frame(frame);
-  const bool authored_here = authored_action_at(frame);
-  const bool coded = has_code_actions_ && code_actions_.find(frame) != code_actions_.end();
-  if (!authored_here && !coded) return;
-  auto authored = def_->actions.find(frame);
+  const FrameAction* authored = authored_action_at(frame);
+  const auto coded = has_code_actions_ ? code_actions_.find(frame) : code_actions_.end();
+  if (!authored && coded == code_actions_.end()) return;
   auto self = weak_from_this().lock();  // an action may drop the clip
-  if (auto it = authored; it != def_->actions.end()) {
-    const FrameAction& a = it->second;
+  if (authored) {
+    const FrameAction& a = *authored;
     if (a.kind == FrameAction::Kind::stop) {
       set_playing(false);
     } else {
@@ -225,9 +221,8 @@ void Clip::enter(int frame, int depth) {
       }
     }
   }
-  if (!coded) return;
-  if (auto it = code_actions_.find(frame); it != code_actions_.end()) {
-    auto action = it->second;  // the action may replace itself
+  if (coded != code_actions_.end()) {
+    auto action = coded->second;  // the action may replace itself
     action();
   }
 }

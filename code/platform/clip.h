@@ -83,7 +83,8 @@ class Clip : public DisplayObject {
   void start_first_frame();
   int timeline_index(const DisplayObject* child) const;
   void sync_children();
-  bool authored_action_at(int frame);
+  // The authored action of that frame, or none.
+  const FrameAction* authored_action_at(int frame);
   DisplayPtr make_child(const ChildDef& cd);
 
   // Every change of playing_ goes through here: the timeline pass reads the base's flag.

@@ -53,7 +53,7 @@ class zorv : public _obj {
   bool offField = false;
   bool turnedAround = false;
   bool disabled = false;
-  // The number of the walk point last left (or started on), and the one headed for.
+  // The number of the walk point last left (or started on); `target` is the one headed for.
   int currentPoint = 0;
   int currentCoolDown = 0;
   int coolDownRate = 1;
