@@ -247,20 +247,18 @@ int to_int(const plat::Value& v) {
 }
 
 std::optional<int> to_int_if_number(const plat::Value& v) {
+    if (v.is_none()) return 0;
     if (const auto* t = v.as_text()) {
         auto n = parse_number(*t);
         if (!n) return std::nullopt;
         return trunc_int(*n);
     }
-    if (auto n = v.as_number(); n && std::isnan(*n)) return std::nullopt;
-    if (v.is_list() || v.is_object()) return std::nullopt;
-    return to_int(v);
-}
-
-bool reads_as_number(const plat::Value& v) {
-    if (auto n = v.as_number()) return !std::isnan(*n);
-    if (const auto* t = v.as_text()) return parse_number(*t).has_value();
-    return v.is_bool();
+    if (auto n = v.as_number()) {
+        if (std::isnan(*n)) return std::nullopt;
+        return trunc_int(*n);
+    }
+    if (auto b = v.as_bool()) return *b ? 1 : 0;
+    return std::nullopt;  // a list or an object
 }
 
 std::string shown(const plat::Value& v) {

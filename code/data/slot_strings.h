@@ -23,10 +23,8 @@ int to_int(const plat::Value& v);
 double to_number(const plat::Value& v);
 // true/false as they are; a number or numeric text is true when it is not 0.
 bool to_bool(const plat::Value& v);
-// Whether a value reads as a number by the rules above (none does not: it is absent).
-bool reads_as_number(const plat::Value& v);
-// to_int of a value that reads as a number or is absent; none for one present that does
-// not (whose to_int is 0). Reads a text once.
+// to_int of a value that reads as a number by the rules above (a bool too) or is absent;
+// none for one present that does not (whose to_int is 0). Reads a text once.
 std::optional<int> to_int_if_number(const plat::Value& v);
 // A value as a debug line shows it: short, and quoted when it is a text.
 std::string shown(const plat::Value& v);
