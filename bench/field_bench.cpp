@@ -126,7 +126,9 @@ struct Field {
     plat::release_deferred();
     // The steady state: enemies spread over the whole path both ways, candies on the move.
     for (int i = 0; i < kWarmUp; ++i) {
-      between_Frames();
+      put_Candies_Back();
+      advance_Timelines();
+      plat::release_deferred();
       plat::DispatchScope frame;
       level->run();
     }
@@ -135,9 +137,9 @@ struct Field {
 
   static constexpr int kWarmUp = 3000;
 
-  // The timelines, and a candy carried to the start put back where it lay: a level whose
-  // candies are all captured is lost and steps nothing more.
-  void between_Frames() {
+  // A candy carried to the start goes back where it lay: a level whose candies are all
+  // captured is lost and steps nothing more.
+  void put_Candies_Back() {
     for (auto& h : homes) {
       if (!h.c->captured) continue;
       h.c->captured = h.c->taken = false;
@@ -145,9 +147,10 @@ struct Field {
       h.c->gfx->y = h.y;
       level->gfx_BG->add_child(h.c->gfx);
     }
+  }
+  static void advance_Timelines() {
     plat::begin_timeline_pass();
     plat::advance_timelines(plat::stage().root());
-    plat::release_deferred();
   }
 };
 
@@ -158,9 +161,11 @@ void run_Field(benchmark::State& state, bool attacking, Candies candies) {
   double timelines = 0;
   g_attacks = 0;
   for (auto _ : state) {
+    field.put_Candies_Back();
     const auto advance = std::chrono::steady_clock::now();
-    field.between_Frames();
+    Field::advance_Timelines();
     timelines += std::chrono::duration<double>(std::chrono::steady_clock::now() - advance).count();
+    plat::release_deferred();
     long before = g_allocs.load(std::memory_order_relaxed);
     auto start = std::chrono::steady_clock::now();
     {
