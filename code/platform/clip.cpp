@@ -359,21 +359,17 @@ namespace {
 // atomic counts per object a tick. An action may add, remove or end objects while we walk;
 // the tree's change count tells when that happened, and only then is an entry checked
 // against the objects that ended.
-struct WalkEntry {
-  DisplayObject* object;
-  uint64_t walk_id;
-};
-
-// The walk's snapshots, one part per open level: plain pairs, so opening a part and taking
-// it off costs a bound check and no per-entry work. Growing may move the entries.
+//
+// The walk's snapshots, one part per open level: plain addresses, so opening a part and
+// taking it off costs a bound check and no per-entry work. Growing may move the entries.
 class WalkStack {
  public:
   size_t size() const { return size_; }
-  WalkEntry& operator[](size_t i) { return data_[i]; }
+  DisplayObject*& operator[](size_t i) { return data_[i]; }
   void grow_to(size_t n) {
     if (n > capacity_) {
       size_t c = std::max<size_t>(n, capacity_ * 2 + 64);
-      auto bigger = std::make_unique<WalkEntry[]>(c);
+      auto bigger = std::make_unique<DisplayObject*[]>(c);
       std::copy(data_.get(), data_.get() + size_, bigger.get());
       data_ = std::move(bigger);
       capacity_ = c;
@@ -383,38 +379,42 @@ class WalkStack {
   void shrink_to(size_t n) { size_ = n; }
 
  private:
-  std::unique_ptr<WalkEntry[]> data_;
+  std::unique_ptr<DisplayObject*[]> data_;
   size_t size_ = 0, capacity_ = 0;
 };
 
 void advance_tree(DisplayObject& node, uint64_t pass, WalkStack& scratch) {
   if (node.frozen) return;
   DisplayObject* parent = node.parent();
-  const uint64_t id = node.walk_id();
-  const uint64_t before = tree_changes();
+  const uint64_t entered = tree_changes();
   if (node.timeline_live()) node.advance(pass);
-  if (tree_changes() != before && ended_during_walk(&node, id)) return;
+  if (tree_changes() != entered && ended_since(&node, entered)) return;
   // Its own action took it off its parent or froze it: its children stay as they are.
   if (node.parent() != parent || node.frozen) return;
-  if (node.num_children() == 0) return;
+  // No child has a timeline to move or children of its own: there is nothing to call.
+  uint32_t left = node.walked_children();
+  if (left == 0) return;
   // Walk a snapshot: actions may add or remove children while we walk. Deeper walks only
   // add to it behind this one's part and take their own part off.
   const auto& children = node.children();
   const size_t base = scratch.size(), end = base + children.size();
   scratch.grow_to(end);
-  for (size_t i = base; i < end; ++i) scratch[i] = {children[i - base].get(), children[i - base]->walk_id()};
+  for (size_t i = base; i < end; ++i) scratch[i] = children[i - base].get();
   const uint64_t taken = tree_changes();
   for (size_t i = base; i < end; ++i) {
-    const WalkEntry c = scratch[i];
+    DisplayObject* c = scratch[i];
     if (tree_changes() != taken) {
       // The node's children went with it.
-      if (ended_during_walk(&node, id)) break;
-      if (ended_during_walk(c.object, c.walk_id)) continue;
+      if (ended_since(&node, entered)) break;
+      if (ended_since(c, taken)) continue;
+    } else if (left == 0) {
+      // Nothing changed since the snapshot, and every child it held that is walked was:
+      // the rest are not worth touching.
+      break;
     }
-    if (c.object->parent() != &node) continue;
-    // No timeline to move and nothing below it: nothing to step, and no call to make.
-    if (!c.object->timeline_live() && c.object->num_children() == 0) continue;
-    advance_tree(*c.object, pass, scratch);
+    if (c->parent() != &node || !c->walked()) continue;
+    if (left > 0) --left;  // read only while nothing has changed, when it counts down exactly
+    advance_tree(*c, pass, scratch);
   }
   scratch.shrink_to(base);
 }

@@ -90,7 +90,7 @@ class Clip : public DisplayObject {
   // Every change of playing_ goes through here: the timeline pass reads the base's flag.
   void set_playing(bool play) {
     playing_ = play;
-    timeline_live_ = play && def_->total_frames > 1;
+    set_timeline_live(play && def_->total_frames > 1);
   }
 
   // What a step of the timeline reads comes first (see DisplayObject).

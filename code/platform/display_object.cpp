@@ -16,11 +16,10 @@ uint32_t ColorTransform::apply_rgb(uint32_t rgb) const {
 }
 
 namespace {
-uint64_t g_next_walk_id = 0;
 int g_walks_open = 0;
 struct Ended {
   const DisplayObject* object;
-  uint64_t walk_id;
+  uint64_t at;  // the change count its end moved on to
 };
 std::vector<Ended> g_ended;
 }  // namespace
@@ -33,16 +32,16 @@ void close_tree_walk() {
   if (g_walks_open > 0 && --g_walks_open == 0) g_ended.clear();
 }
 
-bool ended_during_walk(const DisplayObject* object, uint64_t walk_id) {
+bool ended_since(const DisplayObject* object, uint64_t since) {
   return std::any_of(g_ended.begin(), g_ended.end(),
-                     [&](const Ended& e) { return e.object == object && e.walk_id == walk_id; });
+                     [&](const Ended& e) { return e.object == object && e.at > since; });
 }
 
-DisplayObject::DisplayObject() : walk_id_(++g_next_walk_id) {}
+DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
   ++detail::tree_changes;
-  if (g_walks_open > 0) g_ended.push_back({this, walk_id_});
+  if (g_walks_open > 0) g_ended.push_back({this, detail::tree_changes});
   for (auto& c : children_) {
     c->parent_ = nullptr;
     reparented(*c);
@@ -82,7 +81,10 @@ void DisplayObject::add_child_at(DisplayPtr child, size_t index) {
   reparented(*child);
   mark_bounds();
   ++detail::tree_changes;
+  const bool was = walked();
+  walked_children_ += child->walked() ? 1 : 0;
   children_.insert(children_.begin() + static_cast<long>(index), std::move(child));
+  walked_changed_from(was);
 }
 
 bool DisplayObject::remove_child(const DisplayObject* child) {
@@ -93,7 +95,10 @@ bool DisplayObject::remove_child(const DisplayObject* child) {
   reparented(*keep);
   mark_bounds();
   ++detail::tree_changes;
+  const bool was = walked();
+  walked_children_ -= keep->walked() ? 1 : 0;
   children_.erase(it);
+  walked_changed_from(was);
   return true;
 }
 
@@ -102,8 +107,11 @@ void DisplayObject::remove_from_parent() {
 }
 
 void DisplayObject::remove_all_children() {
+  const bool was = walked();
   auto old = std::move(children_);
   children_.clear();
+  walked_children_ = 0;
+  walked_changed_from(was);
   mark_bounds();
   ++detail::tree_changes;
   for (auto& c : old) {

@@ -29,6 +29,11 @@ struct ColorTransform {
   uint32_t apply_rgb(uint32_t rgb) const;
 };
 
+namespace detail {
+// See tree_changes() below.
+inline uint64_t tree_changes = 0;
+}  // namespace detail
+
 // What a write to a property of a display object changes.
 enum class Mark { transform, look };
 
@@ -61,8 +66,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // reads, and what only drawing and input read last. A walk over a field of creatures is
   // bound by the cache lines it touches per object.
   DisplayObject* parent_ = nullptr;
-  uint64_t walk_id_;
   std::vector<std::shared_ptr<DisplayObject>> children_;
+  // How many children the timeline pass steps into: those with a timeline that can move or
+  // with children of their own. Once it has stepped into that many, and nothing changed,
+  // it leaves the rest of the list untouched.
+  uint32_t walked_children_ = 0;
 
  public:
   // Frozen objects' timelines (and those of everything below) do not advance.
@@ -181,15 +189,25 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // The deepest visible, enabled object under a stage point, or none.
   DisplayObject* pick(Point stage_point);
 
-  // Unique to this object among all made in this run.
-  uint64_t walk_id() const { return walk_id_; }
   bool timeline_live() const { return timeline_live_; }
+  // Whether the timeline pass steps into the object: its timeline can move, or it has children.
+  bool walked() const { return timeline_live_ || !children_.empty(); }
+  uint32_t walked_children() const { return walked_children_; }
 
   // One step of the timeline, for an object that has one (a clip); advance_timelines calls it.
   virtual void advance(uint64_t pass) {}
 
  protected:
   virtual bool own_hit(Point local) const;
+  // For a subclass that starts or stops its timeline: keeps the parent's count of walked
+  // children and tells an open walk that something changed.
+  void set_timeline_live(bool live) {
+    if (live == timeline_live_) return;
+    const bool was = walked();
+    timeline_live_ = live;
+    ++detail::tree_changes;
+    walked_changed_from(was);
+  }
   // The object's own bounds have changed (a new look); its and its ancestors' cached
   // bounds are stale.
   void mark_bounds() const {
@@ -200,6 +218,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   template <Mark>
   friend class Coord;
   void changed(Mark m);
+  void walked_changed_from(bool was) {
+    if (parent_ && was != walked()) parent_->walked_children_ += walked() ? 1 : -1;
+  }
   // The child's parent link changed: its stage matrix no longer holds.
   static void reparented(DisplayObject& child);
   Rect stage_bounds_in_parent() const;
@@ -236,18 +257,17 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 };
 
 // A walk over the tree that visits objects by plain address (the timeline pass) cannot hold
-// them all; it asks these instead. Every change of a children list and every object's end
-// moves the count on; while a walk is open, objects that end are listed until it closes.
-// An address alone does not tell an object from a later one built where it was; its
-// walk id does.
-namespace detail {
-inline uint64_t tree_changes = 0;
-}
+// them all; it asks these instead. Every change of a children list, every start or stop of a
+// timeline and every object's end moves the count on; while a walk is open, objects that end
+// are listed, with the count their end moved it to, until the walk closes. An address alone
+// does not tell an object from a later one built where it was, but one alive at a count and
+// gone since is told by its address: whatever was built there later came after its end.
 // Inline: the timeline pass asks it twice for every object.
 inline uint64_t tree_changes() { return detail::tree_changes; }
 void open_tree_walk();
 void close_tree_walk();
-bool ended_during_walk(const DisplayObject* object, uint64_t walk_id);
+// Whether the object at that address, alive when the count stood at `since`, has ended.
+bool ended_since(const DisplayObject* object, uint64_t since);
 
 template <Mark M>
 Coord<M>& Coord<M>::set(double v) {

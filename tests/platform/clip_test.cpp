@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "host/headless.h"
 #include "platform/assets.h"
 #include "platform/clip.h"
@@ -325,6 +330,175 @@ TEST_F(ClipTest, ActionThatEndsOthersDuringThePassLeavesTheWalkSound) {
       EXPECT_EQ(fresh->current_frame(), 1) << k.what;
     }
     h->remove_from_parent();
+  }
+}
+
+// A stopped clip with no children is passed over without a look; one that an earlier
+// sibling's action starts, or gives a child, is stepped in the same pass.
+TEST_F(ClipTest, LaterSiblingStartedOrFilledDuringThePassStepsInIt) {
+  struct Case { const char* what; bool give_child; };
+  const Case cases[] = {{"started", false}, {"given a playing child", true}};
+  for (const auto& k : cases) {
+    auto holder = std::make_shared<plat::DisplayObject>();
+    auto a = plat::assets().make_clip("timeline");
+    auto later = plat::assets().make_clip("timeline");
+    auto grandchild = plat::assets().make_clip("timeline");
+    later->stop();
+    holder->add_child(a);
+    holder->add_child(later);
+    host_.stage().root().add_child(holder);
+    a->set_frame_action(2, [&] {
+      if (k.give_child) later->add_child(grandchild);
+      else later->play();
+    });
+    host_.tick();
+    EXPECT_EQ(a->current_frame(), 2) << k.what;
+    if (k.give_child) {
+      EXPECT_EQ(later->current_frame(), 1) << k.what;
+      EXPECT_EQ(grandchild->current_frame(), 2) << k.what;
+    } else {
+      EXPECT_EQ(later->current_frame(), 2) << k.what;
+    }
+    holder->remove_from_parent();
+  }
+}
+
+// The pass leaves a node's list once every child it steps into is behind it and nothing
+// changed, and it tells ended objects by address and change count. Two identical trees, one
+// walked by the pass and one by the plain rule (a snapshot of weak references, skipping those
+// gone or moved), go through the same actions: stopping, starting, moving, freezing and
+// ending others, making new clips and emptying lists, inside the walk and between passes.
+TEST_F(ClipTest, PassStepsWhatAPlainWalkOfSnapshotsSteps) {
+  enum Op { detach, move_under, play, stop, end, make_under, rewind, freeze, empty, kOps };
+  struct Act { int frame, op, a, b; };
+  struct Plan {
+    int parent;  // -1: the root
+    int kind;    // 0 playing clip, 1 stopped clip, 2 container
+    std::vector<Act> acts;
+  };
+  struct World {
+    std::shared_ptr<plat::DisplayObject> root = std::make_shared<plat::DisplayObject>();
+    std::vector<std::shared_ptr<plat::DisplayObject>> owned;
+    plat::DisplayObject* at(int i) const { return i < static_cast<int>(owned.size()) ? owned[i].get() : nullptr; }
+    void apply(int op, int a, int b) {
+      plat::DisplayObject* x = at(a);
+      if (!x) return;
+      auto* clip = dynamic_cast<plat::Clip*>(x);
+      switch (op) {
+        case detach: x->remove_from_parent(); break;
+        case move_under:
+          if (plat::DisplayObject* y = at(b)) y->add_child_at(owned[a], static_cast<size_t>(a % 3));
+          break;
+        case play: if (clip) clip->play(); break;
+        case stop: if (clip) clip->stop(); break;
+        case end:
+          x->remove_from_parent();
+          owned[a].reset();
+          break;
+        case make_under: {
+          auto fresh = plat::assets().make_clip("timeline");
+          owned.push_back(fresh);
+          x->add_child(fresh);
+          break;
+        }
+        case rewind: if (clip) clip->goto_and_stop(1); break;
+        case freeze: x->frozen = !x->frozen; break;
+        case empty: x->remove_all_children(); break;
+      }
+    }
+    int index_of(const plat::DisplayObject* o) const {
+      if (!o) return -2;
+      if (o == root.get()) return -1;
+      for (size_t i = 0; i < owned.size(); ++i)
+        if (owned[i].get() == o) return static_cast<int>(i);
+      return -3;
+    }
+    // Index, parent, frame and playing of every object, and its children in order.
+    std::string state() const {
+      std::string out;
+      for (size_t i = 0; i < owned.size(); ++i) {
+        const plat::DisplayObject* o = owned[i].get();
+        out += std::to_string(i) + ":";
+        if (!o) { out += "gone\n"; continue; }
+        out += " parent " + std::to_string(index_of(o->parent()));
+        if (auto* c = dynamic_cast<const plat::Clip*>(o))
+          out += " frame " + std::to_string(c->current_frame()) + (c->is_playing() ? " playing" : " stopped");
+        out += o->frozen ? " frozen [" : " [";
+        for (const auto& k : o->children()) out += std::to_string(index_of(k.get())) + " ";
+        out += "]\n";
+      }
+      return out;
+    }
+  };
+  // What the count of walked children must be, everywhere below the root.
+  std::function<void(const plat::DisplayObject&)> counts_hold = [&](const plat::DisplayObject& o) {
+    uint32_t walked = 0;
+    for (const auto& k : o.children()) {
+      walked += k->walked() ? 1 : 0;
+      counts_hold(*k);
+    }
+    ASSERT_EQ(o.walked_children(), walked);
+  };
+  std::function<void(plat::DisplayObject&, uint64_t)> plain_walk = [&](plat::DisplayObject& node, uint64_t pass) {
+    if (node.frozen) return;
+    const std::weak_ptr<plat::DisplayObject> self = node.weak_from_this();
+    plat::DisplayObject* parent = node.parent();
+    node.advance(pass);
+    if (self.expired() || node.parent() != parent || node.frozen) return;
+    const std::vector<std::weak_ptr<plat::DisplayObject>> kids(node.children().begin(), node.children().end());
+    for (const auto& w : kids) {
+      if (self.expired()) break;
+      // Not held through its walk: an action that ends it must end it then and there.
+      plat::DisplayObject* k = w.lock().get();
+      if (k && k->parent() == &node) plain_walk(*k, pass);
+    }
+  };
+
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    std::mt19937 rng(seed);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
+    const int n = 12 + pick(20);
+    std::vector<Plan> plans(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      Plan& p = plans[static_cast<size_t>(i)];
+      p.parent = i == 0 ? -1 : pick(i + 1) - 1;
+      p.kind = pick(4) == 0 ? 2 : pick(3) == 0 ? 1 : 0;
+      if (p.kind != 2)
+        for (int k = pick(4); k > 0; --k) p.acts.push_back({2 + pick(29), pick(kOps), pick(n), pick(n)});
+    }
+    std::vector<Act> between(120);
+    for (auto& b : between) b = {0, pick(kOps), pick(n), pick(n)};
+
+    World worlds[2];
+    for (World& w : worlds) {
+      host_.stage().root().add_child(w.root);
+      for (int i = 0; i < n; ++i) {
+        const Plan& p = plans[static_cast<size_t>(i)];
+        std::shared_ptr<plat::DisplayObject> o;
+        if (p.kind == 2) {
+          o = std::make_shared<plat::DisplayObject>();
+        } else {
+          auto c = plat::assets().make_clip("timeline");
+          if (p.kind == 1) c->stop();
+          for (const Act& a : p.acts) c->set_frame_action(a.frame, [&w, a] { w.apply(a.op, a.a, a.b); });
+          o = c;
+        }
+        (p.parent < 0 ? *w.root : *w.owned[static_cast<size_t>(p.parent)]).add_child(o);
+        w.owned.push_back(o);
+      }
+      w.root->remove_from_parent();
+    }
+    for (size_t step = 0; step < between.size(); ++step) {
+      for (World& w : worlds) w.apply(between[step].op, between[step].a, between[step].b);
+      // Both walks in one pass, so that clips made in either show their first frame through it.
+      plat::begin_timeline_pass();
+      plain_walk(*worlds[1].root, plat::current_timeline_pass());
+      plat::advance_timelines(*worlds[0].root);
+      ASSERT_EQ(worlds[0].state(), worlds[1].state()) << "seed " << seed << ", pass " << step;
+      counts_hold(*worlds[0].root);
+      for (const auto& o : worlds[0].owned)
+        if (o && !o->parent()) counts_hold(*o);
+    }
   }
 }
 
