@@ -138,6 +138,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   const std::vector<DisplayPtr>& children() const { return children_; }
   size_t num_children() const { return children_.size(); }
   DisplayObject* child_at(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+  // Room for that many children, for an object whose list grows in play.
+  void reserve_children(size_t n) { children_.reserve(n); }
   // Adding an object that has a parent moves it. Indices past the end add on top.
   void add_child(DisplayPtr child);
   void add_child_at(DisplayPtr child, size_t index);

@@ -167,6 +167,25 @@ TEST_F(Walk, ACandyThatLandsUnderAWalkerDuringTheFrameIsTakenInThatFrame) {
   }
 }
 
+// On the frame a creature stands past the last point, before it turns there, a candy laid
+// under it is taken: it turns then, with the candy, and walks the path back as usual.
+TEST_F(Walk, ACandyTakenPastTheLastPointTurnsItThereQuietly) {
+  plat::LogCapture log;
+  auto c = level_->candyList[0];
+  auto z = send();
+  host_.ticks(40);
+  ASSERT_EQ(z->dir, "right") << "past the last point in frame 41";
+  z->add_Effect(make_effect<lay_Candy>(z, c));
+  host_.tick();
+  EXPECT_EQ(z->myCandy, c);
+  EXPECT_TRUE(z->turnedAround);
+  EXPECT_EQ(z->dir, "back");
+  EXPECT_EQ(z->target->name, "wp_1_front_left");
+  EXPECT_FALSE(log.contains("no walk point"));
+  ASSERT_TRUE(host_.run_until(200, [&] { return !listed(z); }));
+  EXPECT_TRUE(c->captured);
+}
+
 TEST_F(Walk, BrokenPathsLeaveTheCreatureStandingAndListed) {
   struct Case {
     const char* path;

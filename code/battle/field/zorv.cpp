@@ -36,6 +36,9 @@ void zorv::set_Up() {
 }
 
 void zorv::init() {
+  // The sprite, the life bar, a carried candy and an effect clip: taking a candy in play
+  // finds room for it.
+  reserve_children(4);
   end_All_Effects();
   if (gfx) gfx->remove_from_parent();
   if (myProfile) {

@@ -96,7 +96,10 @@ plat::ClipPtr zorv::get_Target_From_Id(int number) const {
 void zorv::set_Next_Location() {
   if (!on_Path()) return;
   if (currentPoint < 0 || static_cast<size_t>(currentPoint) >= points_.size()) {
-    plat::log("zorv: no walk point " + std::to_string(currentPoint) + "; the target is kept");
+    // One past the end is where a turn leaves a creature that takes a candy on the frame it
+    // stands on the last point: it walks on to that point and turns there, as usual.
+    if (static_cast<size_t>(currentPoint) != points_.size())
+      plat::log("zorv: no walk point " + std::to_string(currentPoint) + "; the target is kept");
     return;
   }
   const walk_Point& here = points_[currentPoint];
