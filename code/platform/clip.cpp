@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <set>
 #include <string>
 
 #include "platform/assets.h"
@@ -26,9 +27,62 @@ std::shared_ptr<const ClipDef> empty_def() {
 }  // namespace
 
 int ClipDef::frame_of_label(std::string_view label) const {
-  for (const auto& [frame, l] : labels)
+  for (const auto& [l, frame] : index().labels)
     if (l == label) return frame;
   return 0;
+}
+
+std::unique_ptr<FrameIndex> LazyFrameIndex::build(const ClipDef& def) {
+  auto out = std::make_unique<FrameIndex>();
+  out->labels.reserve(def.labels.size());
+  for (const auto& [frame, label] : def.labels) out->labels.emplace_back(label, frame);
+  auto frame_of = [&](std::string_view label) {
+    for (const auto& [l, frame] : out->labels)
+      if (l == label) return frame;
+    return 0;
+  };
+  out->actions.reserve(def.actions.size());
+  for (const auto& [frame, a] : def.actions) out->actions.push_back({frame, a.label.empty() ? a.frame : frame_of(a.label), &a});
+
+  // The first range that holds a frame answers for it. Sweep the frames from 1 on, keeping
+  // the ranges open at each boundary by their place in the list: the lowest place answers.
+  constexpr int kLast = std::numeric_limits<int>::max();
+  struct Edge {
+    int at, place;
+    bool opens;
+  };
+  std::vector<Edge> edges;
+  for (size_t i = 0; i < def.looks.size(); ++i) {
+    const int from = std::max(def.looks[i].from, 1);
+    const int to = def.looks[i].to == 0 ? kLast : def.looks[i].to;
+    if (from > to) continue;
+    edges.push_back({from, static_cast<int>(i), true});
+    if (to < kLast) edges.push_back({to + 1, static_cast<int>(i), false});
+  }
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.at < b.at; });
+  std::set<int> open;
+  auto answer = [&] { return open.empty() ? -1 : *open.begin(); };
+  int from = 1;
+  for (size_t e = 0; e < edges.size();) {
+    const int at = edges[e].at;
+    if (at > from) {
+      out->looks.push_back({from, at - 1, answer()});
+      from = at;
+    }
+    for (; e < edges.size() && edges[e].at == at; ++e) {
+      if (edges[e].opens) open.insert(edges[e].place);
+      else open.erase(edges[e].place);
+    }
+  }
+  out->looks.push_back({from, kLast, answer()});
+  // Neighbours with one answer make one span, so a clip stays in it as long as it can.
+  std::vector<FrameIndex::LookSpan> merged;
+  for (const auto& span : out->looks) {
+    if (!merged.empty() && merged.back().look == span.look) merged.back().to = span.to;
+    else merged.push_back(span);
+  }
+  out->looks = std::move(merged);
+  return out;
 }
 
 const Look* ClipDef::look_at(int frame) const {
@@ -91,23 +145,19 @@ int Clip::frame_of_label(std::string_view label) const { return def_->frame_of_l
 // Asked only for a frame outside [look_lo_, look_hi_]: show_frame keeps look_frame_ in step
 // while the frame stays within them.
 void Clip::refresh_look() const {
-  // The first range that holds the frame, as ClipDef::look_at finds it, and the frames
-  // around it for which that stays the answer: those of no range before it, and its own.
+  // The span that holds the frame: the spans cover every frame from 1 on.
+  const auto& spans = def_->index().looks;
+  auto it = std::upper_bound(spans.begin(), spans.end(), frame_,
+                             [](int f, const FrameIndex::LookSpan& s) { return f < s.from; });
   const Look* l = nullptr;
-  int lo = 1, hi = std::numeric_limits<int>::max();
-  for (const auto& r : def_->looks) {
-    const int to = r.to == 0 ? std::numeric_limits<int>::max() : r.to;
-    if (frame_ >= r.from && frame_ <= to) {
-      l = &r.look;
-      lo = std::max(lo, r.from);
-      hi = std::min(hi, to);
-      break;
-    }
-    if (frame_ < r.from) hi = std::min(hi, r.from - 1);
-    else lo = std::max(lo, to + 1);
+  if (it != spans.begin()) {
+    const FrameIndex::LookSpan& span = *std::prev(it);
+    if (span.look >= 0) l = &def_->looks[static_cast<size_t>(span.look)].look;
+    look_lo_ = span.from;
+    look_hi_ = span.to;
+  } else {
+    look_lo_ = look_hi_ = frame_;
   }
-  look_lo_ = lo;
-  look_hi_ = hi;
   // Frames of one look range share their bounds.
   if (l != look_ || look_frame_ == 0) {
     if (l && !l->shapes.empty()) own_bounds_ = l->bounds();
@@ -179,36 +229,37 @@ void Clip::show_frame(int frame) {
   if (!def_->children.empty()) sync_children();
 }
 
-const FrameAction* Clip::authored_action_at(int frame) {
+const FrameIndex::Action* Clip::authored_action_at(int frame) {
   if (frame >= quiet_from_ && frame < quiet_to_) return nullptr;
   // The definition never changes: the frames around this one that have no action of their
   // own are remembered, and a clip stepping through them looks nothing up.
-  const auto& actions = def_->actions;
-  auto it = actions.lower_bound(frame);
-  const bool here = it != actions.end() && it->first == frame;
+  const auto& actions = def_->index().actions;
+  auto it = std::lower_bound(actions.begin(), actions.end(), frame,
+                             [](const FrameIndex::Action& a, int f) { return a.frame < f; });
+  const bool here = it != actions.end() && it->frame == frame;
   if (here) {
     auto next = std::next(it);
     quiet_from_ = frame + 1;
-    quiet_to_ = next == actions.end() ? std::numeric_limits<int>::max() : next->first;
+    quiet_to_ = next == actions.end() ? std::numeric_limits<int>::max() : next->frame;
   } else {
-    quiet_from_ = it == actions.begin() ? std::numeric_limits<int>::min() : std::prev(it)->first + 1;
-    quiet_to_ = it == actions.end() ? std::numeric_limits<int>::max() : it->first;
+    quiet_from_ = it == actions.begin() ? std::numeric_limits<int>::min() : std::prev(it)->frame + 1;
+    quiet_to_ = it == actions.end() ? std::numeric_limits<int>::max() : it->frame;
   }
-  return here ? &it->second : nullptr;
+  return here ? &*it : nullptr;
 }
 
 void Clip::enter(int frame, int depth) {
   show_frame(frame);
-  const FrameAction* authored = authored_action_at(frame);
+  const FrameIndex::Action* authored = authored_action_at(frame);
   const auto coded = has_code_actions_ ? code_actions_.find(frame) : code_actions_.end();
   if (!authored && coded == code_actions_.end()) return;
   auto self = weak_from_this().lock();  // an action may drop the clip
   if (authored) {
-    const FrameAction& a = *authored;
+    const FrameAction& a = *authored->action;
     if (a.kind == FrameAction::Kind::stop) {
       set_playing(false);
     } else {
-      int target = a.label.empty() ? a.frame : frame_of_label(a.label);
+      const int target = authored->target;
       bool play = a.kind == FrameAction::Kind::goto_and_play;
       if (target < 1 || target > total_frames()) {
         log("clip '" + def_->name + "': frame action at " + std::to_string(frame) + " has no target");

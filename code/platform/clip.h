@@ -84,7 +84,7 @@ class Clip : public DisplayObject {
   int timeline_index(const DisplayObject* child) const;
   void sync_children();
   // The authored action of that frame, or none.
-  const FrameAction* authored_action_at(int frame);
+  const FrameIndex::Action* authored_action_at(int frame);
   DisplayPtr make_child(const ChildDef& cd);
 
   // Every change of playing_ goes through here: the timeline pass reads the base's flag.

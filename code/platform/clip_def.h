@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/look.h"
@@ -47,6 +49,47 @@ struct LookRange {
   Look look;
 };
 
+// What a clip stepping through frames asks of its definition, by frame range: built on
+// first use from the definition's maps and looks, which do not change once a clip shows it.
+struct FrameIndex {
+  // Disjoint and ascending, together covering every frame from 1 on: over each, the look
+  // search's answer (an index into looks, or -1 for none) stays the same.
+  struct LookSpan {
+    int from, to, look;
+  };
+  // The authored actions in frame order, each with its target frame found once (0 when
+  // its label is missing).
+  struct Action {
+    int frame;
+    int target;
+    const FrameAction* action;
+  };
+  std::vector<LookSpan> looks;
+  std::vector<Action> actions;
+  std::vector<std::pair<std::string_view, int>> labels;  // in frame order
+};
+
+// Kept beside a definition and never copied with it: a copy (a renamed template, say) builds
+// its own from what it holds.
+class LazyFrameIndex {
+ public:
+  LazyFrameIndex() = default;
+  LazyFrameIndex(const LazyFrameIndex&) {}
+  LazyFrameIndex& operator=(const LazyFrameIndex&) {
+    index_.reset();
+    return *this;
+  }
+  const FrameIndex& get(const ClipDef& def) const {
+    if (!index_) [[unlikely]]
+      index_ = build(def);
+    return *index_;
+  }
+
+ private:
+  static std::unique_ptr<FrameIndex> build(const ClipDef& def);
+  mutable std::unique_ptr<FrameIndex> index_;
+};
+
 struct ClipDef {
   std::string name;
   int total_frames = 1;
@@ -59,6 +102,10 @@ struct ClipDef {
 
   int frame_of_label(std::string_view label) const;  // 0 when absent
   const Look* look_at(int frame) const;
+  const FrameIndex& index() const { return frame_index.get(*this); }
+
+  // Not part of the description: what index() answers from.
+  LazyFrameIndex frame_index;
 };
 
 }  // namespace plat

@@ -188,6 +188,33 @@ TEST_F(ClipTest, LookAndBoundsFollowTheFirstRangeOfEveryFrameReached) {
   }
 }
 
+// The same rule over random lists of ranges: starts before the first frame, open ends,
+// empty ranges, nesting and ties, as a pack may give them.
+TEST_F(ClipTest, LookOfEveryFrameIsTheFirstRangeHoldingItForAnyListOfRanges) {
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    std::mt19937 rng(seed);
+    auto def = std::make_shared<plat::ClipDef>();
+    def->total_frames = 40;
+    const int ranges = static_cast<int>(rng() % 7);
+    for (int i = 0; i < ranges; ++i) {
+      plat::LookRange r;
+      r.from = static_cast<int>(rng() % 42);
+      r.to = rng() % 4 == 0 ? 0 : static_cast<int>(rng() % 42);
+      r.look.shapes.push_back({});
+      def->looks.push_back(r);
+    }
+    plat::Clip c(def);
+    for (int f : {1, 40, 2, 39, 20, 21, 3}) {
+      c.goto_and_stop(f);
+      ASSERT_EQ(c.look(), def->look_at(f)) << "seed " << seed << " frame " << f;
+    }
+    for (int f = 1; f <= 40; ++f) {
+      c.goto_and_stop(f);
+      ASSERT_EQ(c.look(), def->look_at(f)) << "seed " << seed << " frame " << f;
+    }
+  }
+}
+
 TEST_F(ClipTest, PerFrameChildrenAreMadeFreshOnEnteringTheirRange) {
   auto c = plat::assets().make_clip("host");
   c->stop();
