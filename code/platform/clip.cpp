@@ -32,8 +32,8 @@ int ClipDef::frame_of_label(std::string_view label) const {
   return 0;
 }
 
-std::unique_ptr<FrameIndex> LazyFrameIndex::build(const ClipDef& def) {
-  auto out = std::make_unique<FrameIndex>();
+void LazyFrameIndex::build(const ClipDef& def) const {
+  FrameIndex* out = &index_.emplace();
   out->labels.reserve(def.labels.size());
   for (const auto& [frame, label] : def.labels) out->labels.emplace_back(label, frame);
   auto frame_of = [&](std::string_view label) {
@@ -66,7 +66,7 @@ std::unique_ptr<FrameIndex> LazyFrameIndex::build(const ClipDef& def) {
   for (size_t e = 0; e < edges.size();) {
     const int at = edges[e].at;
     if (at > from) {
-      out->looks.push_back({from, at - 1, answer()});
+      out->looks.push_back({from, at - 1, answer(), {}});
       from = at;
     }
     for (; e < edges.size() && edges[e].at == at; ++e) {
@@ -74,15 +74,19 @@ std::unique_ptr<FrameIndex> LazyFrameIndex::build(const ClipDef& def) {
       else open.erase(edges[e].place);
     }
   }
-  out->looks.push_back({from, kLast, answer()});
+  out->looks.push_back({from, kLast, answer(), {}});
   // Neighbours with one answer make one span, so a clip stays in it as long as it can.
   std::vector<FrameIndex::LookSpan> merged;
   for (const auto& span : out->looks) {
     if (!merged.empty() && merged.back().look == span.look) merged.back().to = span.to;
     else merged.push_back(span);
   }
+  for (auto& span : merged) {
+    const Look* l = span.look >= 0 ? &def.looks[static_cast<size_t>(span.look)].look : nullptr;
+    if (l && !l->shapes.empty()) span.bounds = l->bounds();
+    else span.bounds = def.hit_box ? *def.hit_box : Rect{};
+  }
   out->looks = std::move(merged);
-  return out;
 }
 
 const Look* ClipDef::look_at(int frame) const {
@@ -145,25 +149,16 @@ int Clip::frame_of_label(std::string_view label) const { return def_->frame_of_l
 // Asked only for a frame outside [look_lo_, look_hi_]: show_frame keeps look_frame_ in step
 // while the frame stays within them.
 void Clip::refresh_look() const {
-  // The span that holds the frame: the spans cover every frame from 1 on.
+  // The span that holds the frame: the spans cover every frame from 1 on, and a clip's
+  // frame is never below 1.
   const auto& spans = def_->index().looks;
   auto it = std::upper_bound(spans.begin(), spans.end(), frame_,
                              [](int f, const FrameIndex::LookSpan& s) { return f < s.from; });
-  const Look* l = nullptr;
-  if (it != spans.begin()) {
-    const FrameIndex::LookSpan& span = *std::prev(it);
-    if (span.look >= 0) l = &def_->looks[static_cast<size_t>(span.look)].look;
-    look_lo_ = span.from;
-    look_hi_ = span.to;
-  } else {
-    look_lo_ = look_hi_ = frame_;
-  }
-  // Frames of one look range share their bounds.
-  if (l != look_ || look_frame_ == 0) {
-    if (l && !l->shapes.empty()) own_bounds_ = l->bounds();
-    else own_bounds_ = def_->hit_box ? *def_->hit_box : Rect{};
-  }
-  look_ = l;
+  const FrameIndex::LookSpan& span = *std::prev(it);
+  look_ = span.look >= 0 ? &def_->looks[static_cast<size_t>(span.look)].look : nullptr;
+  look_lo_ = span.from;
+  look_hi_ = span.to;
+  own_bounds_ = span.bounds;
   look_frame_ = frame_;
 }
 

@@ -56,6 +56,7 @@ struct FrameIndex {
   // search's answer (an index into looks, or -1 for none) stays the same.
   struct LookSpan {
     int from, to, look;
+    Rect bounds;  // a clip's own bounds over the span: the look's, or the hit box
   };
   // The authored actions in frame order, each with its target frame found once (0 when
   // its label is missing).
@@ -81,13 +82,14 @@ class LazyFrameIndex {
   }
   const FrameIndex& get(const ClipDef& def) const {
     if (!index_) [[unlikely]]
-      index_ = build(def);
+      build(def);
     return *index_;
   }
 
  private:
-  static std::unique_ptr<FrameIndex> build(const ClipDef& def);
-  mutable std::unique_ptr<FrameIndex> index_;
+  void build(const ClipDef& def) const;
+  // Held in place: a clip entering a frame reads it through its definition alone.
+  mutable std::optional<FrameIndex> index_;
 };
 
 struct ClipDef {
