@@ -429,6 +429,8 @@ class WalkStack {
   size_t size_ = 0, capacity_ = 0;
 };
 
+void walk_children(DisplayObject& node, uint64_t entered, uint64_t pass, WalkStack& scratch);
+
 void advance_tree(DisplayObject& node, uint64_t pass, WalkStack& scratch) {
   if (node.frozen) return;
   DisplayObject* parent = node.parent();
@@ -437,6 +439,11 @@ void advance_tree(DisplayObject& node, uint64_t pass, WalkStack& scratch) {
   if (tree_changes() != entered && ended_since(&node, entered)) return;
   // Its own action took it off its parent or froze it: its children stay as they are.
   if (node.parent() != parent || node.frozen) return;
+  walk_children(node, entered, pass, scratch);
+}
+
+// The children of a node that was alive when the count stood at `entered`.
+void walk_children(DisplayObject& node, uint64_t entered, uint64_t pass, WalkStack& scratch) {
   // No child has a timeline to move or children of its own: there is nothing to call.
   uint32_t left = node.walked_children();
   if (left == 0) return;
@@ -460,7 +467,18 @@ void advance_tree(DisplayObject& node, uint64_t pass, WalkStack& scratch) {
     }
     if (c->parent() != &node || !c->walked()) continue;
     if (left > 0) --left;  // read only while nothing has changed, when it counts down exactly
-    advance_tree(*c, pass, scratch);
+    if (c->num_children() != 0) {
+      advance_tree(*c, pass, scratch);
+      continue;
+    }
+    // What advance_tree does, for a playing clip with no children (most of them), without
+    // the call.
+    if (c->frozen) continue;
+    const uint64_t before = tree_changes();
+    c->advance(pass);
+    // Only an action that changed something can have given it children, or ended it.
+    if (tree_changes() == before || ended_since(c, before)) continue;
+    if (c->parent() == &node && !c->frozen) walk_children(*c, before, pass, scratch);
   }
   scratch.shrink_to(base);
 }

@@ -361,10 +361,14 @@ TEST_F(ClipTest, ActionThatEndsOthersDuringThePassLeavesTheWalkSound) {
 }
 
 // A stopped clip with no children is passed over without a look; one that an earlier
-// sibling's action starts, or gives a child, is stepped in the same pass.
-TEST_F(ClipTest, LaterSiblingStartedOrFilledDuringThePassStepsInIt) {
-  struct Case { const char* what; bool give_child; };
-  const Case cases[] = {{"started", false}, {"given a playing child", true}};
+// sibling's action starts, or gives a child, is stepped in the same pass, and so is a clip
+// that a childless clip's own action takes under it.
+TEST_F(ClipTest, ClipStartedOrFilledDuringThePassStepsInIt) {
+  enum class Act { start_later, fill_later, fill_itself };
+  struct Case { const char* what; Act act; };
+  const Case cases[] = {{"a later sibling started", Act::start_later},
+                        {"a later sibling given a playing child", Act::fill_later},
+                        {"a playing child taken by the acting clip", Act::fill_itself}};
   for (const auto& k : cases) {
     auto holder = std::make_shared<plat::DisplayObject>();
     auto a = plat::assets().make_clip("timeline");
@@ -375,16 +379,17 @@ TEST_F(ClipTest, LaterSiblingStartedOrFilledDuringThePassStepsInIt) {
     holder->add_child(later);
     host_.stage().root().add_child(holder);
     a->set_frame_action(2, [&] {
-      if (k.give_child) later->add_child(grandchild);
-      else later->play();
+      switch (k.act) {
+        case Act::start_later: later->play(); break;
+        case Act::fill_later: later->add_child(grandchild); break;
+        case Act::fill_itself: a->add_child(grandchild); break;
+      }
     });
     host_.tick();
     EXPECT_EQ(a->current_frame(), 2) << k.what;
-    if (k.give_child) {
-      EXPECT_EQ(later->current_frame(), 1) << k.what;
+    EXPECT_EQ(later->current_frame(), k.act == Act::start_later ? 2 : 1) << k.what;
+    if (k.act != Act::start_later) {
       EXPECT_EQ(grandchild->current_frame(), 2) << k.what;
-    } else {
-      EXPECT_EQ(later->current_frame(), 2) << k.what;
     }
     holder->remove_from_parent();
   }
