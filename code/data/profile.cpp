@@ -34,9 +34,9 @@ void keep_backup(const std::string& key, V&& original) {
     plat::Store& store = plat::store();
     const std::shared_ptr<const plat::Value> held = store.snapshot(key);
     if (*held == original) return;
-    if (!held->is_none()) plat::log("store: older backup under " + key + " replaced");
+    if (!held->is_none() && plat::log_wanted()) plat::log("store: older backup under " + key + " replaced");
     store.set(key, std::forward<V>(original));
-    plat::log("store: original kept under " + key);
+    if (plat::log_wanted()) plat::log("store: original kept under " + key);
 }
 
 bool flush_or_log(std::string_view what) {
@@ -69,7 +69,7 @@ made_strings make_strings(bool backups) {
         if (!w.faithful && backups) keep_backup(slot_string::object_backup_key(n), *obj);
         out.text[n - 1] = std::move(w.text);
     }
-    for (int n = 1; n <= kSlots; ++n) {
+    for (int n = 1; n <= kSlots && plat::log_wanted(); ++n) {
         constexpr std::string_view kLine = "slot string ";
         std::string line;
         line.reserve(kLine.size() + 3 + out.text[n - 1].size());
@@ -194,12 +194,12 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
     // `what` and `detail` make the field's name, joined only for the log line.
     auto number = [&](const plat::Value& v, std::string_view what, std::string_view detail = {}) {
         const std::optional<int> n = slot_string::to_int_if_number(v);
-        if (!n) {
+        if (!n && plat::log_wanted()) {
             std::string name(what);
             if (!detail.empty()) name.append(" ").append(detail);
             plat::log(where + name + " " + slot_string::shown(v) + " is no number; read as 0");
-            repaired = true;
         }
+        if (!n) repaired = true;
         return n.value_or(0);
     };
 
@@ -249,7 +249,7 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
                 repaired = true;
                 continue;
             }
-            plat::log("Profile gave me item " + std::to_string(id));
+            if (plat::log_wanted()) plat::log("Profile gave me item " + std::to_string(id));
             inventory.push_back(id);
         }
     }
@@ -376,11 +376,13 @@ bool profile::rebuild_Slot_Objects(const std::array<std::string_view, 3>& info) 
     plat::Store& store = plat::store();
     for (int n = 1; n <= kSlots; ++n) {
         const std::string_view text = info[n - 1];
-        constexpr std::string_view kLine = "create_Profile_From_String info";
-        std::string line;
-        line.reserve(kLine.size() + 4 + text.size());
-        line.append(kLine).append(std::to_string(n)).append(": ").append(text);
-        plat::log(line);
+        if (plat::log_wanted()) {
+            constexpr std::string_view kLine = "create_Profile_From_String info";
+            std::string line;
+            line.reserve(kLine.size() + 4 + text.size());
+            line.append(kLine).append(std::to_string(n)).append(": ").append(text);
+            plat::log(line);
+        }
         if (text.empty()) {
             store.remove(slot_string::object_key(n));
             continue;
