@@ -323,7 +323,7 @@ read_result read(std::string_view text, int slot) {
     bool shortened = false;
     auto repair = [&](const std::string& what) {
         shortened = true;
-        plat::log(where() + what);
+        if (plat::log_wanted()) plat::log(where() + what);
     };
 
     // The fields are taken in string order, with the debug lines in that order; the object
