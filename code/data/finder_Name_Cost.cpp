@@ -18,9 +18,8 @@ void finder_Name_Cost::getNameAndCost(profile_zorv& record, bool useTransform) {
     record.base_Special_Defense = row->base_Special_Defense;
     record.speed = row->speed;
     // A fresh list, so whatever a marker did to the old one is gone.
-    std::vector<int> types{row->type1};
-    if (row->type2 != 0) types.push_back(row->type2);
-    record.types = std::move(types);
+    const int types[] = {row->type1, row->type2};
+    record.types.assign(types, types + (row->type2 != 0 ? 2 : 1));
 }
 
 int finder_Name_Cost::calculate_HP(const profile_zorv& record) {

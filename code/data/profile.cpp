@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "data/finder_Name_Cost.h"
 #include "data/level_cap.h"
@@ -27,13 +28,15 @@ std::string slot_name(int slot) { return "slot " + std::to_string(slot); }
 
 // Keeps `original` under `key` unless that is already what the key holds. Not flushed here:
 // the caller's flush commits it together with whatever made it necessary.
-void keep_backup(const std::string& key, const plat::Value& original) {
+// Takes a copy of `original` or, for a value made only to be kept, the value itself.
+template <class V>
+void keep_backup(const std::string& key, V&& original) {
     plat::Store& store = plat::store();
     const std::shared_ptr<const plat::Value> held = store.snapshot(key);
     if (*held == original) return;
-    if (!held->is_none()) plat::log("store: older backup under " + key + " replaced");
-    store.set(key, original);
-    plat::log("store: original kept under " + key);
+    if (!held->is_none() && plat::log_wanted()) plat::log("store: older backup under " + key + " replaced");
+    store.set(key, std::forward<V>(original));
+    if (plat::log_wanted()) plat::log("store: original kept under " + key);
 }
 
 bool flush_or_log(std::string_view what) {
@@ -66,7 +69,13 @@ made_strings make_strings(bool backups) {
         if (!w.faithful && backups) keep_backup(slot_string::object_backup_key(n), *obj);
         out.text[n - 1] = std::move(w.text);
     }
-    for (int n = 1; n <= kSlots; ++n) plat::log("slot string " + std::to_string(n) + ": " + out.text[n - 1]);
+    for (int n = 1; n <= kSlots && plat::log_wanted(); ++n) {
+        constexpr std::string_view kLine = "slot string ";
+        std::string line;
+        line.reserve(kLine.size() + 3 + out.text[n - 1].size());
+        line.append(kLine).append(1, static_cast<char>('0' + n)).append(": ").append(out.text[n - 1]);
+        plat::log(line);
+    }
     return out;
 }
 
@@ -135,22 +144,29 @@ void profile::load() {
     const double version = slot_string::to_number(store.get("gameVersion"));
     if (version != 0 && version >= STRINGS_GAME_VERSION) {
         plat::log("profile is using the new method");
-        std::array<std::optional<std::string>, kSlots> info;
+        // The strings are read in place: the snapshots keep them as they are while the
+        // slot objects are rebuilt. Only a number needs a text of its own.
+        std::array<std::shared_ptr<const plat::Value>, kSlots> held;
+        std::array<std::string, kSlots> number_text;
+        std::array<std::string_view, kSlots> info;
         for (int n = 1; n <= kSlots; ++n) {
-            const std::shared_ptr<const plat::Value> held = store.snapshot(slot_string::string_key(n));
-            const plat::Value& s = *held;
-            if (s.is_text() || s.is_number()) {
-                info[n - 1] = slot_string::to_text(s);
+            held[n - 1] = store.snapshot(slot_string::string_key(n));
+            const plat::Value& s = *held[n - 1];
+            if (const std::string* t = s.as_text()) {
+                info[n - 1] = *t;
+            } else if (s.is_number()) {
+                number_text[n - 1] = slot_string::to_text(s);
+                info[n - 1] = number_text[n - 1];
             } else if (!s.is_none()) {
                 plat::log(slot_name(n) + ": slot string is a " + plat::kind_name(s.kind()) + ", read as empty");
                 keep_backup(slot_string::string_backup_key(n), s);
             }
         }
-        create_Profile_From_Strings(info[0], info[1], info[2]);
+        rebuild_Slot_Objects(info);
         if (decode_Shared_Object_Into_Zorv_List(*store.snapshot(slot_string::object_key(myID)))) {
-            const plat::Value original = store.get(slot_string::string_key(myID));
-            if (!original.is_none()) {
-                keep_backup(slot_string::string_backup_key(myID), original);
+            const std::shared_ptr<const plat::Value> original = store.snapshot(slot_string::string_key(myID));
+            if (!original->is_none()) {
+                keep_backup(slot_string::string_backup_key(myID), *original);
                 flush_or_log("keeping the original of slot " + std::to_string(myID));
             }
         }
@@ -178,31 +194,32 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
     // `what` and `detail` make the field's name, joined only for the log line.
     auto number = [&](const plat::Value& v, std::string_view what, std::string_view detail = {}) {
         const std::optional<int> n = slot_string::to_int_if_number(v);
-        if (!n) {
+        if (!n && plat::log_wanted()) {
             std::string name(what);
             if (!detail.empty()) name.append(" ").append(detail);
             plat::log(where + name + " " + slot_string::shown(v) + " is no number; read as 0");
-            repaired = true;
         }
+        if (!n) repaired = true;
         return n.value_or(0);
     };
 
-    int n = number(slot["hmp"], "creature count");
+    const slot_string::slot_entry e = slot_string::slot_entries(slot);
+    int n = number(*e.hmp, "creature count");
     if (n < 0) {
         plat::log(where + "creature count " + std::to_string(n) + " read as 0");
         repaired = true;
         n = 0;
     }
     if (n != 0) {
-        currentVersion = number(slot["ver"], "edition");
-        levelUnlocked = number(slot["unlocked"], "levels unlocked");
-        lastLevelVisited = number(slot["levelAttempted"], "last level");
-        clevelCompleted = number(slot["CLevelCompleted"], "challenge levels won");
-        money = number(slot["money"], "money");
-        const std::string flags = slot_string::to_text(slot["CLevel1CodeUsed"]);
-        clevel1CodeUsed = flags.empty() ? "0" : flags;
+        currentVersion = number(*e.ver, "edition");
+        levelUnlocked = number(*e.unlocked, "levels unlocked");
+        lastLevelVisited = number(*e.levelAttempted, "last level");
+        clevelCompleted = number(*e.CLevelCompleted, "challenge levels won");
+        money = number(*e.money, "money");
+        clevel1CodeUsed = slot_string::to_text(*e.CLevel1CodeUsed);
+        if (clevel1CodeUsed.empty()) clevel1CodeUsed = "0";
         // No badges may also be an empty text.
-        const plat::Value& b = slot["badges"];
+        const plat::Value& b = *e.badges;
         badges = b.is_text() && b.as_text()->empty() ? 0 : number(b, "badges");
     } else {
         // An empty collection loads like a fresh slot, name and items apart.
@@ -216,9 +233,9 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
     }
 
     inventory.clear();
-    const int items = number(slot["numInv"], "item count");
+    const int items = number(*e.numInv, "item count");
     if (items != 0) {
-        const plat::Value& inv = slot["Inv"];
+        const plat::Value& inv = *e.Inv;
         const std::vector<int> held = slot_string::item_indices(inv, items);
         if (static_cast<int>(held.size()) < items) {
             plat::log(where + "item count " + std::to_string(items) + ", only " + std::to_string(held.size()) +
@@ -232,12 +249,12 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
                 repaired = true;
                 continue;
             }
-            plat::log("Profile gave me item " + std::to_string(id));
+            if (plat::log_wanted()) plat::log("Profile gave me item " + std::to_string(id));
             inventory.push_back(id);
         }
     }
 
-    myName = slot_string::to_text(slot["name"]);
+    myName = slot_string::to_text(*e.name);
 
     const std::vector<slot_string::creature_entry> creatures = slot_string::creature_entries(slot, n);
     if (static_cast<int>(creatures.size()) < n) {
@@ -245,6 +262,7 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
                   " present");
         repaired = true;
     }
+    zorvList.reserve(creatures.size());
     for (const slot_string::creature_entry& c : creatures) {
         const int k = c.k;
         const std::string creature = "creature " + std::to_string(k);
@@ -350,14 +368,21 @@ std::optional<std::array<std::string, 3>> profile::convert_Profile_To_Array_Of_S
 bool profile::create_Profile_From_Strings(const std::optional<std::string>& info1,
                                           const std::optional<std::string>& info2,
                                           const std::optional<std::string>& info3) {
+    auto text = [](const std::optional<std::string>& info) { return info ? std::string_view(*info) : std::string_view(); };
+    return rebuild_Slot_Objects({text(info1), text(info2), text(info3)});
+}
+
+bool profile::rebuild_Slot_Objects(const std::array<std::string_view, 3>& info) {
     plat::Store& store = plat::store();
-    const std::optional<std::string>* info[kSlots] = {&info1, &info2, &info3};
     for (int n = 1; n <= kSlots; ++n) {
-        const std::string_view text = *info[n - 1] ? std::string_view(**info[n - 1]) : std::string_view();
-        std::string line = "create_Profile_From_String info";
-        line.reserve(line.size() + 4 + text.size());
-        line.append(std::to_string(n)).append(": ").append(text);
-        plat::log(line);
+        const std::string_view text = info[n - 1];
+        if (plat::log_wanted()) {
+            constexpr std::string_view kLine = "create_Profile_From_String info";
+            std::string line;
+            line.reserve(kLine.size() + 4 + text.size());
+            line.append(kLine).append(std::to_string(n)).append(": ").append(text);
+            plat::log(line);
+        }
         if (text.empty()) {
             store.remove(slot_string::object_key(n));
             continue;

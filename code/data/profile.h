@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/profile_zorv.h"
@@ -74,6 +75,8 @@ public:
     static bool update_Profile();
 
 private:
+    // create_Profile_From_Strings on texts read in place; an empty one empties its slot.
+    static bool rebuild_Slot_Objects(const std::array<std::string_view, 3>& info);
     void load();
     // Stores the version and the strings without flushing; save_Profile commits them with
     // the slot object.

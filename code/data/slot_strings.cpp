@@ -180,11 +180,40 @@ std::string zv_key(int k, std::string_view field) {
 
 std::string inv_key(int j) { return "Inv" + std::to_string(j); }
 
+slot_entry slot_entries(const plat::Value& slot) {
+    static const plat::Value none;
+    // In key order, as the object keeps them, so that one walk finds them all.
+    static constexpr std::string_view kKeys[] = {"CLevel1CodeUsed", "CLevelCompleted", "Inv", "badges",
+                                                 "hmp", "levelAttempted", "money", "name",
+                                                 "numInv", "unlocked", "ver"};
+    slot_entry e{&none, &none, &none, &none, &none, &none, &none, &none, &none, &none, &none};
+    const plat::Value** at[] = {&e.CLevel1CodeUsed, &e.CLevelCompleted, &e.Inv, &e.badges,
+                                &e.hmp, &e.levelAttempted, &e.money, &e.name,
+                                &e.numInv, &e.unlocked, &e.ver};
+    static_assert(std::size(at) == std::size(kKeys));
+    if (const auto* obj = slot.as_object()) {
+        auto it = obj->begin();
+        for (size_t i = 0; i < std::size(kKeys) && it != obj->end();) {
+            const int c = it->first.compare(kKeys[i]);
+            if (c < 0) {
+                ++it;
+            } else {
+                if (c == 0) *at[i] = &(it++)->second;
+                ++i;
+            }
+        }
+    }
+    return e;
+}
+
 std::vector<creature_entry> creature_entries(const plat::Value& slot, int limit) {
     static const plat::Value none;
     std::vector<creature_entry> out;
     const auto* obj = slot.as_object();
     if (obj == nullptr) return out;
+    // Room for the creatures a sound count promises, so the list is made once; a huge count
+    // from a damaged save is bounded by the keys there are.
+    if (limit > 0) out.reserve(std::min({static_cast<size_t>(limit), obj->size(), size_t{64}}));
     // The keys of one creature sort next to each other ("zv1_" + field), so a change of k
     // starts the next creature.
     for (auto it = obj->lower_bound("zv"); it != obj->end() && it->first.starts_with("zv"); ++it) {
@@ -218,6 +247,7 @@ std::vector<int> item_indices(const plat::Value& inv, int limit) {
     std::vector<int> out;
     const auto* obj = inv.as_object();
     if (obj == nullptr) return out;
+    if (limit > 0) out.reserve(std::min(static_cast<size_t>(limit), obj->size()));
     for (const auto& [key, value] : *obj) {
         if (!key.starts_with("Inv") || key.size() < 4 || key.size() > 13 || key[3] == '0') continue;
         int j = 0;
@@ -293,7 +323,7 @@ read_result read(std::string_view text, int slot) {
     bool shortened = false;
     auto repair = [&](const std::string& what) {
         shortened = true;
-        plat::log(where() + what);
+        if (plat::log_wanted()) plat::log(where() + what);
     };
 
     // The fields are taken in string order, with the debug lines in that order; the object
@@ -458,37 +488,25 @@ write_result write(const plat::Value& object, int slot, bool quiet) {
     } else {
         w.note("no slot object to write");
     }
-    // The slot-wide keys, found in one walk over the front of the object.
-    enum { CLevel1CodeUsed, CLevelCompleted, Inv, badges_key, hmp, levelAttempted, money, name, numInv, unlocked, ver };
-    static constexpr std::string_view kKeys[] = {"CLevel1CodeUsed", "CLevelCompleted", "Inv", "badges",
-                                                 "hmp", "levelAttempted", "money", "name",
-                                                 "numInv", "unlocked", "ver"};
-    static const plat::Value none;
-    const plat::Value* at[std::size(kKeys)];
-    std::fill(std::begin(at), std::end(at), &none);
-    if (const auto* obj = object.as_object()) {
-        auto it = obj->begin();
-        for (size_t i = 0; i < std::size(kKeys) && it != obj->end();) {
-            const int c = it->first.compare(kKeys[i]);
-            if (c < 0) {
-                ++it;
-            } else {
-                if (c == 0) at[i] = &(it++)->second;
-                ++i;
-            }
-        }
-    }
-    auto o = [&at](int key) -> const plat::Value& { return *at[key]; };
+    const slot_entry o = slot_entries(object);
 
-    w.text_field(o(name));
+    w.text_field(*o.name);
     // No badges, 0 and an empty text are all written as 0.
-    const plat::Value& badges = o(badges_key);
-    std::string badge_text = to_text(badges);
-    if (badge_text.empty() || (badges.is_number() && *badges.as_number() == 0)) badge_text = "0";
-    w.field(badge_text);
-    for (int key : {money, unlocked, levelAttempted, ver}) w.value_or_zero(o(key), kKeys[key]);
+    const plat::Value& badges = *o.badges;
+    const auto* badge_text = badges.as_text();
+    if (badge_text && !badge_text->empty()) {
+        w.field(*badge_text);
+    } else if (badges.is_bool() || (badges.is_number() && *badges.as_number() != 0)) {
+        w.text_field(badges);
+    } else {
+        w.field("0");
+    }
+    w.value_or_zero(*o.money, "money");
+    w.value_or_zero(*o.unlocked, "unlocked");
+    w.value_or_zero(*o.levelAttempted, "levelAttempted");
+    w.value_or_zero(*o.ver, "ver");
 
-    const int n = to_int(o(hmp));
+    const int n = to_int(*o.hmp);
     const std::vector<creature_entry> creatures = creature_entries(object, n);
     if (static_cast<int>(creatures.size()) < n)
         w.note("creature count " + std::to_string(n) + ", only " + std::to_string(creatures.size()) + " present");
@@ -508,17 +526,22 @@ write_result write(const plat::Value& object, int slot, bool quiet) {
         w.value_or_zero(*c.moveSel, who, "selected move");
     }
 
-    const int items = to_int(o(numInv));
-    const plat::Value& inv = o(Inv);
+    const int items = to_int(*o.numInv);
+    const plat::Value& inv = *o.Inv;
     const std::vector<int> held = item_indices(inv, items);
     if (static_cast<int>(held.size()) < items)
         w.note("item count " + std::to_string(items) + ", only " + std::to_string(held.size()) + " present");
     w.field(std::to_string(held.size()));
     for (int j : held) w.value_or_zero(inv[inv_key(j)], "item " + std::to_string(j), "id");
 
-    w.field(std::to_string(to_int(o(CLevelCompleted))));
-    const std::string flags = to_text(o(CLevel1CodeUsed));
-    w.field(flags.empty() ? "0" : flags);
+    w.field(std::to_string(to_int(*o.CLevelCompleted)));
+    const plat::Value& flags = *o.CLevel1CodeUsed;
+    if (const auto* t = flags.as_text()) {
+        w.field(t->empty() ? std::string_view("0") : std::string_view(*t));
+    } else {
+        const std::string text = to_text(flags);
+        w.field(text.empty() ? "0" : text);
+    }
     return w.finish();
 }
 

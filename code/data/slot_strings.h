@@ -80,6 +80,23 @@ struct creature_entry {
     const plat::Value* moves[4];
     const plat::Value* moveSel;
 };
+// The slot-wide values of a slot object, found in one walk over the front of the object;
+// each points at none where the object lacks that key (or is no object). The pointers are
+// into the slot object and live as long as it stays unchanged.
+struct slot_entry {
+    const plat::Value* CLevel1CodeUsed;
+    const plat::Value* CLevelCompleted;
+    const plat::Value* Inv;
+    const plat::Value* badges;
+    const plat::Value* hmp;
+    const plat::Value* levelAttempted;
+    const plat::Value* money;
+    const plat::Value* name;
+    const plat::Value* numInv;
+    const plat::Value* unlocked;
+    const plat::Value* ver;
+};
+slot_entry slot_entries(const plat::Value& slot);
 // The creatures 1..limit that the slot object holds any key for, ascending by k, found in
 // one pass over the object. Bounded by what the object holds, so a huge count from a
 // damaged save costs nothing.

@@ -40,6 +40,8 @@ bool set_log_file(const std::string& path) {
 
 const std::string& log_file() { return sink().path; }
 
+bool log_wanted() { return !g_capture || g_capture->keep || g_capture->echo; }
+
 void log(std::string_view text) {
   std::string masked;
   if (g_mask) {

@@ -9,6 +9,9 @@ namespace plat {
 
 // Writes one line to the current sink: stderr until the host sends the log to a file.
 void log(std::string_view line);
+// Whether a line logged now goes anywhere: false only while the innermost capture neither
+// keeps nor echoes its lines. A caller that logs on every load may skip building the line.
+bool log_wanted();
 // A line that means the game cannot go on: logged, and shown on the terminal too when the
 // log goes to a file.
 void log_fatal(std::string_view line);

@@ -70,9 +70,14 @@ TEST_F(LogFileTest, ACaptureThatKeepsNothingSilencesTheLog) {
   {
     plat::LogCapture quiet;
     quiet.keep = false;
+    EXPECT_FALSE(plat::log_wanted());
     plat::log("a repair on every run");
     EXPECT_TRUE(quiet.lines().empty());
+    quiet.echo = true;
+    EXPECT_TRUE(plat::log_wanted());
+    quiet.echo = false;
   }
+  EXPECT_TRUE(plat::log_wanted());
   plat::log("after it");
   EXPECT_EQ(outer.lines(), std::vector<std::string>{"after it"});
   EXPECT_EQ(terminal.text(), "");

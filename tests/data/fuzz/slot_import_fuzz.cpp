@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "data/fuzz/slot_round_trip.h"
 #include "platform/http.h"
@@ -13,24 +14,27 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     slot_fuzz::Run run;
-    const std::optional<plat::Form> form = plat::decode_form(slot_fuzz::body_of(data, size));
+    std::optional<plat::Form> form = plat::decode_form(slot_fuzz::body_of(data, size));
     if (!form) return 0;
-    const plat::Answer answer{*form};
+    const plat::Answer answer{std::move(*form)};
     plat::MemoryStore& store = run.store();
     // The import's write: the strings as they come, the version, then the rebuilt objects.
-    const std::optional<std::string> info[3] = {answer.get("info1"), answer.get("info2"), answer.get("info3")};
-    for (int n = 1; n <= 3; ++n) {
-        if (info[n - 1]) {
-            store.set(slot_string::string_key(n), plat::Value(*info[n - 1]));
+    std::optional<std::string> info[3] = {answer.get("info1"), answer.get("info2"), answer.get("info3")};
+    // Every load starts as the import ends, rebuilding the three slot objects from the
+    // strings, so a slot that goes round the store leaves that to its first load; the
+    // strings are needed here only for the rebuild.
+    const int n = slot_fuzz::slot_of(data);
+    const bool round_trip = info[n - 1] && !info[n - 1]->empty();
+    for (int m = 1; m <= 3; ++m) {
+        std::optional<std::string>& s = info[m - 1];
+        if (s) {
+            store.set(slot_string::string_key(m), round_trip ? plat::Value(std::move(*s)) : plat::Value(*s));
         } else {
-            store.remove(slot_string::string_key(n));
+            store.remove(slot_string::string_key(m));
         }
     }
     store.set("gameVersion", plat::Value(profile::CURRENT_GAME_VERSION));
-    // Every load starts as the import ends, rebuilding the three slot objects from the
-    // strings, so a slot that goes round the store leaves that to its first load.
-    const int n = slot_fuzz::slot_of(data);
-    if (info[n - 1] && !info[n - 1]->empty()) {
+    if (round_trip) {
         slot_fuzz::round_trip_of_slot(store, n);
     } else {
         profile::create_Profile_From_Strings(info[0], info[1], info[2]);
