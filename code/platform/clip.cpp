@@ -26,23 +26,21 @@ std::shared_ptr<const ClipDef> empty_def() {
 
 }  // namespace
 
-int ClipDef::frame_of_label(std::string_view label) const {
-  for (const auto& [l, frame] : index().labels)
+int FrameIndex::frame_of_label(std::string_view label) const {
+  for (const auto& [l, frame] : labels)
     if (l == label) return frame;
   return 0;
 }
+
+int ClipDef::frame_of_label(std::string_view label) const { return index().frame_of_label(label); }
 
 void LazyFrameIndex::build(const ClipDef& def) const {
   FrameIndex* out = &index_.emplace();
   out->labels.reserve(def.labels.size());
   for (const auto& [frame, label] : def.labels) out->labels.emplace_back(label, frame);
-  auto frame_of = [&](std::string_view label) {
-    for (const auto& [l, frame] : out->labels)
-      if (l == label) return frame;
-    return 0;
-  };
   out->actions.reserve(def.actions.size());
-  for (const auto& [frame, a] : def.actions) out->actions.push_back({frame, a.label.empty() ? a.frame : frame_of(a.label), &a});
+  for (const auto& [frame, a] : def.actions)
+    out->actions.push_back({frame, a.label.empty() ? a.frame : out->frame_of_label(a.label), &a});
 
   // The first range that holds a frame answers for it. Sweep the frames from 1 on, keeping
   // the ranges open at each boundary by their place in the list: the lowest place answers.
@@ -115,9 +113,9 @@ Clip::Clip(std::shared_ptr<const ClipDef> def) : def_(def ? std::move(def) : emp
 
 void Clip::start_first_frame() {
   // The first frame's authored action holds from the start, as if the playhead had arrived.
-  if (auto it = def_->actions.find(1); it != def_->actions.end()) {
-    const FrameAction& a = it->second;
-    int target = a.label.empty() ? a.frame : frame_of_label(a.label);
+  if (const FrameIndex::Action* first = authored_action_at(1)) {
+    const FrameAction& a = *first->action;
+    const int target = first->target;
     if (a.kind == FrameAction::Kind::stop) {
       set_playing(false);
     } else if (target >= 1 && target <= total_frames()) {

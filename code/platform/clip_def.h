@@ -68,6 +68,8 @@ struct FrameIndex {
   std::vector<LookSpan> looks;
   std::vector<Action> actions;
   std::vector<std::pair<std::string_view, int>> labels;  // in frame order
+
+  int frame_of_label(std::string_view label) const;  // the first in frame order; 0 when absent
 };
 
 // Kept beside a definition and never copied with it: a copy (a renamed template, say) builds
