@@ -19,6 +19,12 @@ bool g_pass_open = false;
 // An authored loop that jumps onto a frame whose action jumps again must end somewhere.
 constexpr int kMaxActionChain = 16;
 
+// Bounds compared bit for bit: a NaN that stays is no change, a -0 for a 0 is one.
+bool same_bits(const Rect& a, const Rect& b) {
+  auto v = [](double d) { return std::bit_cast<uint64_t>(d); };
+  return ((v(a.x) ^ v(b.x)) | (v(a.y) ^ v(b.y)) | (v(a.w) ^ v(b.w)) | (v(a.h) ^ v(b.h))) == 0;
+}
+
 std::shared_ptr<const ClipDef> empty_def() {
   static auto def = std::make_shared<const ClipDef>();
   return def;
@@ -85,6 +91,51 @@ void LazyFrameIndex::build(const ClipDef& def) const {
     else span.bounds = def.hit_box ? *def.hit_box : Rect{};
   }
   out->looks = std::move(merged);
+
+  const int total = def.total_frames;
+  if (total <= 1) return;
+  const auto& actions = out->actions;
+  const auto& spans = out->looks;
+  auto action_from = [&](int f) {
+    return std::lower_bound(actions.begin(), actions.end(), f,
+                            [](const FrameIndex::Action& a, int frame) { return a.frame < frame; });
+  };
+  out->steps.resize(static_cast<size_t>(total) + 1);
+  for (int f = 1; f <= total; ++f) {
+    // The chain of authored actions as enter follows it.
+    int at = f >= total ? 1 : f + 1;
+    bool playing = true, plain = true;
+    for (int depth = 0;; ++depth) {
+      auto a = action_from(at);
+      if (a == actions.end() || a->frame != at) break;
+      if (a->action->kind == FrameAction::Kind::stop) {
+        playing = false;
+        break;
+      }
+      if (a->target < 1 || a->target > total) {
+        plain = false;
+        break;
+      }
+      if (depth >= kMaxActionChain) break;
+      playing = a->action->kind == FrameAction::Kind::goto_and_play;
+      if (a->target == at) break;
+      at = a->target;
+    }
+    auto span = std::upper_bound(spans.begin(), spans.end(), at,
+                                 [](int frame, const FrameIndex::LookSpan& sp) { return frame < sp.from; });
+    // The quiet frames around the last one, as authored_action_at finds them.
+    auto it = action_from(at);
+    int quiet_from, quiet_to;
+    if (it != actions.end() && it->frame == at) {
+      quiet_from = at + 1;
+      quiet_to = std::next(it) == actions.end() ? kLast : std::next(it)->frame;
+    } else {
+      quiet_from = it == actions.begin() ? std::numeric_limits<int>::min() : std::prev(it)->frame + 1;
+      quiet_to = it == actions.end() ? kLast : it->frame;
+    }
+    out->steps[static_cast<size_t>(f)] = {at, static_cast<int>(std::prev(span) - spans.begin()), quiet_from, quiet_to,
+                                          playing, plain};
+  }
 }
 
 const Look* ClipDef::look_at(int frame) const {
@@ -150,9 +201,20 @@ void Clip::refresh_look() const {
   // The span that holds the frame: the spans cover every frame from 1 on, and a clip's
   // frame is never below 1.
   const auto& spans = def_->index().looks;
-  auto it = std::upper_bound(spans.begin(), spans.end(), frame_,
-                             [](int f, const FrameIndex::LookSpan& s) { return f < s.from; });
-  const FrameIndex::LookSpan& span = *std::prev(it);
+  // A playing clip mostly moves on into the next span, or wraps round to the first.
+  size_t at;
+  const size_t next = static_cast<size_t>(look_span_ + 1);
+  if (next < spans.size() && frame_ >= spans[next].from && frame_ <= spans[next].to) {
+    at = next;
+  } else if (frame_ <= spans.front().to) {
+    at = 0;
+  } else {
+    auto it = std::upper_bound(spans.begin(), spans.end(), frame_,
+                               [](int f, const FrameIndex::LookSpan& s) { return f < s.from; });
+    at = static_cast<size_t>(std::prev(it) - spans.begin());
+  }
+  look_span_ = static_cast<int>(at);
+  const FrameIndex::LookSpan& span = spans[at];
   look_ = span.look >= 0 ? &def_->looks[static_cast<size_t>(span.look)].look : nullptr;
   look_lo_ = span.from;
   look_hi_ = span.to;
@@ -214,12 +276,10 @@ void Clip::show_frame(int frame) {
   } else if (look_frame_ != 0) {
     const Rect before = own_bounds_;
     refresh_look();
-    auto v = [](double d) { return std::bit_cast<uint64_t>(d); };
-    if (((v(before.x) ^ v(own_bounds_.x)) | (v(before.y) ^ v(own_bounds_.y)) | (v(before.w) ^ v(own_bounds_.w)) |
-         (v(before.h) ^ v(own_bounds_.h))) != 0)
-      mark_bounds();
+    if (!same_bits(before, own_bounds_)) mark_bounds();
   }
-  if (!def_->children.empty()) sync_children();
+  // Sized to the definition's children once: the clip's own field spares a read of it.
+  if (!timeline_children_.empty()) sync_children();
 }
 
 const FrameIndex::Action* Clip::authored_action_at(int frame) {
@@ -241,12 +301,41 @@ const FrameIndex::Action* Clip::authored_action_at(int frame) {
   return here ? &*it : nullptr;
 }
 
+bool Clip::advance_by_index() {
+  if (look_frame_ == 0 || has_code_actions_ || !timeline_children_.empty()) return false;
+  const FrameIndex& index = def_->index();
+  if (static_cast<size_t>(frame_) >= index.steps.size()) return false;
+  const FrameIndex::Step& step = index.steps[static_cast<size_t>(frame_)];
+  if (!step.plain) return false;
+  frame_ = step.to;
+  stamp_ = g_pass;
+  look_frame_ = step.to;
+  quiet_from_ = step.quiet_from;
+  quiet_to_ = step.quiet_to;
+  if (step.span != look_span_) {
+    const Rect before = own_bounds_;
+    const FrameIndex::LookSpan& span = index.looks[static_cast<size_t>(step.span)];
+    look_span_ = step.span;
+    look_ = span.look >= 0 ? &def_->looks[static_cast<size_t>(span.look)].look : nullptr;
+    look_lo_ = span.from;
+    look_hi_ = span.to;
+    own_bounds_ = span.bounds;
+    // Only the look it ends on counts: nothing reads the bounds in between.
+    if (!same_bits(before, own_bounds_)) mark_bounds();
+  }
+  if (playing_ != step.playing) set_playing(step.playing);
+  return true;
+}
+
 void Clip::enter(int frame, int depth) {
   show_frame(frame);
-  const FrameIndex::Action* authored = authored_action_at(frame);
+  const FrameIndex::Action* authored =
+      frame >= quiet_from_ && frame < quiet_to_ ? nullptr : authored_action_at(frame);
   const auto coded = has_code_actions_ ? code_actions_.find(frame) : code_actions_.end();
   if (!authored && coded == code_actions_.end()) return;
-  auto self = weak_from_this().lock();  // an action may drop the clip
+  // A code action may drop the clip; an authored one only moves the playhead, and once it
+  // has sent the clip on, nothing here reads it again.
+  DisplayPtr self = coded != code_actions_.end() ? weak_from_this().lock() : nullptr;
   if (authored) {
     const FrameAction& a = *authored->action;
     if (a.kind == FrameAction::Kind::stop) {
@@ -269,13 +358,6 @@ void Clip::enter(int frame, int depth) {
     auto action = coded->second;  // the action may replace itself
     action();
   }
-}
-
-void Clip::advance(uint64_t pass) {
-  if (!playing_ || stamp_ == pass) return;
-  int total = total_frames();
-  if (total <= 1) return;
-  enter(frame_ >= total ? 1 : frame_ + 1, 0);
 }
 
 namespace {
@@ -445,12 +527,24 @@ void walk_children(DisplayObject& node, uint64_t entered, uint64_t pass, WalkSta
   // No child has a timeline to move or children of its own: there is nothing to call.
   uint32_t left = node.walked_children();
   if (left == 0) return;
-  // Walk a snapshot: actions may add or remove children while we walk. Deeper walks only
-  // add to it behind this one's part and take their own part off.
   const auto& children = node.children();
-  const size_t base = scratch.size(), end = base + children.size();
+  const size_t count = children.size();
+  // Until a child's step can change the tree, the list itself is the snapshot: a leaf clip
+  // whose step only moves its playhead is stepped from it.
+  size_t from = 0;
+  for (; from < count; ++from) {
+    DisplayObject* c = children[from].get();
+    if (!c->walked()) continue;
+    if (c->num_children() != 0) break;
+    if (!c->frozen && !static_cast<Clip*>(c)->advance_quietly(pass)) break;
+    if (--left == 0) return;
+  }
+  if (from == count) return;
+  // The rest by a snapshot: actions may add or remove children while we walk. Deeper walks
+  // only add to it behind this one's part and take their own part off.
+  const size_t base = scratch.size(), end = base + (count - from);
   scratch.grow_to(end);
-  for (size_t i = base; i < end; ++i) scratch[i] = children[i - base].get();
+  for (size_t i = base; i < end; ++i) scratch[i] = children[from + (i - base)].get();
   const uint64_t taken = tree_changes();
   for (size_t i = base; i < end; ++i) {
     DisplayObject* c = scratch[i];

@@ -64,7 +64,25 @@ class Clip : public DisplayObject {
   }
 
   // One step of the timeline; called by advance_timelines, once per tick.
-  void advance(uint64_t pass) override;
+  void advance(uint64_t pass) final {
+    if (!advance_quietly(pass) && !advance_by_index()) enter(frame_ >= total_frames() ? 1 : frame_ + 1, 0);
+  }
+  // The step when it only moves the playhead: the next frame has the look of this one and no
+  // action, and the clip has no children to place. Changes nothing else, and answers false,
+  // having done nothing, for any other step.
+  bool advance_quietly(uint64_t pass) {
+    if (!playing_ || stamp_ == pass) return true;
+    const int total = def_->total_frames;
+    if (total <= 1) return true;
+    const int next = frame_ >= total ? 1 : frame_ + 1;
+    if (look_frame_ == 0 || next < look_lo_ || next > look_hi_ || next < quiet_from_ || next >= quiet_to_ ||
+        has_code_actions_ || !timeline_children_.empty())
+      return false;
+    frame_ = next;
+    look_frame_ = next;
+    stamp_ = pass;
+    return true;
+  }
   uint64_t stamp() const { return stamp_; }
 
  protected:
@@ -76,6 +94,10 @@ class Clip : public DisplayObject {
 
  private:
   void refresh_look() const;
+  // A step of a playing clip taken whole from its definition's index: the frame, play state,
+  // look and marks that entering frame by frame leaves. False, having done nothing, where
+  // the index does not answer (code actions, children to place, an action with no target).
+  bool advance_by_index();
   bool go(int frame, bool play);
   void enter(int frame, int depth);
   // The frame, its look and its children, without its actions.
@@ -102,6 +124,8 @@ class Clip : public DisplayObject {
   bool playing_ = true;
   // Whether code_actions_ holds any: most clips have none, and their map stays untouched.
   bool has_code_actions_ = false;
+  // The look span last found, where the next search starts.
+  mutable int look_span_ = -1;
   uint64_t stamp_ = 0;
   mutable const Look* look_ = nullptr;
   // The frames around look_frame_ that the same look range (or none) holds for.

@@ -65,8 +65,21 @@ struct FrameIndex {
     int target;
     const FrameAction* action;
   };
+  // Where one step of a playing clip from a frame ends once the authored actions on its way
+  // have run (the next frame, or the first after the last), as entering frame by frame
+  // would leave it, by frame from 1 (entry 0 is unused); for a clip with no code actions and
+  // no children to place. Not `plain` when an action on the way has no target: entering
+  // frame by frame writes that to the log.
+  struct Step {
+    int to;
+    int span;                  // the look span holding `to`
+    int quiet_from, quiet_to;  // frames around `to` that have no action: [from, to)
+    bool playing;
+    bool plain;
+  };
   std::vector<LookSpan> looks;
   std::vector<Action> actions;
+  std::vector<Step> steps;
   std::vector<std::pair<std::string_view, int>> labels;  // in frame order
 
   int frame_of_label(std::string_view label) const;  // the first in frame order; 0 when absent

@@ -201,15 +201,6 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
  protected:
   virtual bool own_hit(Point local) const;
-  // For a subclass that starts or stops its timeline: keeps the parent's count of walked
-  // children and tells an open walk that something changed.
-  void set_timeline_live(bool live) {
-    if (live == timeline_live_) return;
-    const bool was = walked();
-    timeline_live_ = live;
-    ++detail::tree_changes;
-    walked_changed_from(was);
-  }
   // The object's own bounds have changed (a new look); its and its ancestors' cached
   // bounds are stale.
   void mark_bounds() const {
@@ -219,6 +210,17 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  private:
   template <Mark>
   friend class Coord;
+  friend class Clip;
+  // For a clip, which alone has a timeline, as it starts or stops: keeps the parent's count
+  // of walked children and tells an open walk that something changed. The timeline pass
+  // takes a live object for a clip.
+  void set_timeline_live(bool live) {
+    if (live == timeline_live_) return;
+    const bool was = walked();
+    timeline_live_ = live;
+    ++detail::tree_changes;
+    walked_changed_from(was);
+  }
   void changed(Mark m);
   void walked_changed_from(bool was) {
     if (parent_ && was != walked()) parent_->walked_children_ += walked() ? 1 : -1;

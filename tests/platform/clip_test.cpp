@@ -215,6 +215,76 @@ TEST_F(ClipTest, LookOfEveryFrameIsTheFirstRangeHoldingItForAnyListOfRanges) {
   }
 }
 
+// A playing clip takes most steps without entering each frame. Over random definitions
+// (looks of different sizes, stops, jumps to frames, labels and nowhere, chains and loops
+// of jumps) and random gotos between passes, it must show what a clip entering frame by
+// frame shows: the same frame, play state, look and log, and bounds that its parent's
+// cache still answers right. The second clip has a code action on a frame it never
+// reaches, which keeps it entering frame by frame.
+TEST_F(ClipTest, StepsTakenWholeShowWhatEnteringFrameByFrameShows) {
+  plat::LogCapture quiet;
+  for (uint32_t seed = 1; seed <= 300; ++seed) {
+    std::mt19937 rng(seed);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
+    auto def = std::make_shared<plat::ClipDef>();
+    const int total = 2 + pick(14);
+    def->total_frames = total;
+    for (int i = pick(6); i > 0; --i) {
+      plat::LookRange r;
+      r.from = pick(total + 2);
+      r.to = pick(4) == 0 ? 0 : pick(total + 2);
+      plat::Shape box;
+      box.box = {0, 0, 1.0 + pick(3), 1.0 + pick(3)};
+      r.look.shapes.push_back(box);
+      def->looks.push_back(r);
+    }
+    for (int i = pick(4); i > 0; --i) def->labels[1 + pick(total)] = pick(2) ? "a" : "b";
+    for (int i = pick(5); i > 0; --i) {
+      plat::FrameAction a;
+      a.kind = static_cast<plat::FrameAction::Kind>(pick(3));
+      if (pick(4) == 0) a.label = pick(3) ? "a" : "nowhere";
+      else a.frame = pick(total + 2);  // 0 and total + 1 have no frame
+      def->actions[1 + pick(total)] = a;
+    }
+    if (pick(4) == 0) {  // two frames that jump to each other until the chain gives up
+      const int p = 1 + pick(total), q = 1 + pick(total);
+      def->actions[p] = {plat::FrameAction::Kind::goto_and_play, q, ""};
+      def->actions[q] = {plat::FrameAction::Kind::goto_and_play, p, ""};
+    }
+    auto root_a = std::make_shared<plat::DisplayObject>(), root_b = std::make_shared<plat::DisplayObject>();
+    auto a = std::make_shared<plat::Clip>(def), b = std::make_shared<plat::Clip>(def);
+    b->set_frame_action(total + 1, [] {});
+    root_a->add_child(a);
+    root_b->add_child(b);
+    for (int pass = 0; pass < 60; ++pass) {
+      const std::string at = "seed " + std::to_string(seed) + " pass " + std::to_string(pass);
+      if (pick(8) == 0) {
+        const int f = pick(total + 1);  // 0: a goto that misses
+        const bool play = pick(3) != 0;
+        play ? a->goto_and_play(f) : a->goto_and_stop(f);
+        play ? b->goto_and_play(f) : b->goto_and_stop(f);
+      }
+      if (pick(10) == 0) root_a->local_bounds(), root_b->local_bounds();  // caches taken mid-run
+      plat::LogCapture log_a;
+      plat::advance_timelines(*root_a);
+      const size_t lines_a = log_a.lines().size();
+      plat::LogCapture log_b;
+      plat::advance_timelines(*root_b);
+      ASSERT_EQ(lines_a, log_b.lines().size()) << at;
+      ASSERT_EQ(a->current_frame(), b->current_frame()) << at;
+      ASSERT_EQ(a->is_playing(), b->is_playing()) << at;
+      ASSERT_EQ(a->look(), def->look_at(a->current_frame())) << at;
+      const plat::Look* look = def->look_at(a->current_frame());
+      const plat::Rect fresh = look ? look->bounds() : plat::Rect{};
+      const plat::Rect cached = root_a->local_bounds();
+      ASSERT_EQ(cached.x, fresh.x) << at;
+      ASSERT_EQ(cached.y, fresh.y) << at;
+      ASSERT_EQ(cached.w, fresh.w) << at;
+      ASSERT_EQ(cached.h, fresh.h) << at;
+    }
+  }
+}
+
 TEST_F(ClipTest, PerFrameChildrenAreMadeFreshOnEnteringTheirRange) {
   auto c = plat::assets().make_clip("host");
   c->stop();

@@ -430,7 +430,9 @@ void screen_Level::step_Field() {
   for (size_t i = 0; i < towerList.size() && !levelEnded; ++i) step_Tower(towerList[i]);
   for (size_t i = 0; i < npcTowerList.size() && !levelEnded; ++i) step_Tower(npcTowerList[i]);
   for (size_t i = 0; i < enemyList.size() && !levelEnded; ++i) {
-    std::shared_ptr<zorv> e = enemyList[i];
+    // Not held: the list is the one place that lets go of a creature, and remove_Enemy
+    // keeps it alive until the dispatch returns.
+    zorv* e = enemyList[i].get();
     e->run();
     if (!pathEffectList.empty() && e->alive && !e->offField) e->check_Path_Effects(pathEffectList);
   }
