@@ -560,7 +560,10 @@ void walk_children(DisplayObject& node, uint64_t entered, uint64_t pass, WalkSta
     if (c->parent() != &node || !c->walked()) continue;
     if (left > 0) --left;  // read only while nothing has changed, when it counts down exactly
     if (c->num_children() != 0) {
-      advance_tree(*c, pass, scratch);
+      // A container with no timeline of its own (a creature, a layer) is what advance_tree
+      // would walk straight into.
+      if (c->timeline_live()) advance_tree(*c, pass, scratch);
+      else if (!c->frozen) walk_children(*c, tree_changes(), pass, scratch);
       continue;
     }
     // What advance_tree does, for a playing clip with no children (most of them), without
