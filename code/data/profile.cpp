@@ -242,6 +242,7 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
                       " present");
             repaired = true;
         }
+        inventory.reserve(held.size());
         for (int j : held) {
             const int id = number(inv[slot_string::inv_key(j)], "item", std::to_string(j));
             if (id < kFirstItem || id > kLastItem) {
@@ -387,7 +388,7 @@ bool profile::rebuild_Slot_Objects(const std::array<std::string_view, 3>& info) 
             store.remove(slot_string::object_key(n));
             continue;
         }
-        slot_string::read_result r = slot_string::read(text, n);
+        slot_string::read_result r = slot_string::read_object(text, n);
         if (!r.faithful) keep_backup(slot_string::string_backup_key(n), plat::Value(text));
         store.set(slot_string::object_key(n), std::move(r.object));
     }

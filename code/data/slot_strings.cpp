@@ -111,23 +111,38 @@ int count_of(std::optional<std::string_view> field) {
 std::string slot_name(int slot) { return "slot " + std::to_string(slot); }
 
 // Builds the string and remembers whether anything in the object had to be left behind.
+// Told a text to match, it builds nothing and only follows whether the string it would
+// build is that text (or, where the text lacks the optional tail, that text and "|0|0").
 class Writer {
 public:
     Writer(int slot, bool quiet) : slot_(slot), quiet_(quiet) {}
 
     void reserve(size_t size) { out_.reserve(size); }
+    void match(std::string_view text, bool tail_may_follow) {
+        matching_ = true;
+        expect_ = text;
+        if (tail_may_follow) tail_ = kWrittenTail;
+    }
+    // Whether the string made so far is the whole text to match.
+    bool matched() {
+        compare_made();
+        return same_ && (at_ == expect_.size() || (!tail_.empty() && at_ == expect_.size() + tail_.size()));
+    }
 
     void field(std::string_view s) {
-        if (!first_) out_ += '|';
+        if (!first_) append("|");
         first_ = false;
         if (s.find('|') != std::string_view::npos) {
             // A bar would shift every later field on reading; drop it rather than the slot.
-            for (char c : s)
-                if (c != '|') out_ += c;
+            for (size_t from = 0; from < s.size();) {
+                const size_t bar = std::min(s.find('|', from), s.size());
+                append(s.substr(from, bar - from));
+                from = bar + 1;
+            }
             note("a field held '|', removed");
             return;
         }
-        out_ += s;
+        append(s);
     }
     // A value as to_text gives it, without a copy of a text.
     void text_field(const plat::Value& v) {
@@ -161,12 +176,54 @@ public:
     }
     write_result finish() { return {std::move(out_), faithful_}; }
 
+    static constexpr std::string_view kWrittenTail = "|0|0";
+
 private:
+    void append(std::string_view s) {
+        if (!matching_) {
+            out_ += s;
+            return;
+        }
+        // Made a piece at a time and compared a piece at a time: one comparison per piece
+        // rather than one per field.
+        while (same_ && !s.empty()) {
+            const size_t n = std::min(sizeof made_ - made_size_, s.size());
+            std::copy_n(s.data(), n, made_ + made_size_);
+            made_size_ += n;
+            s.remove_prefix(n);
+            if (made_size_ == sizeof made_) compare_made();
+        }
+    }
+    // Compares the piece made so far with what follows in the text to match, which goes on
+    // into the tail when one may follow.
+    void compare_made() {
+        std::string_view made(made_, made_size_);
+        made_size_ = 0;
+        while (same_ && !made.empty()) {
+            const std::string_view rest =
+                at_ < expect_.size() ? expect_.substr(at_) : tail_.substr(std::min(at_ - expect_.size(), tail_.size()));
+            const size_t n = std::min(rest.size(), made.size());
+            if (n == 0 || rest.substr(0, n) != made.substr(0, n)) {
+                same_ = false;
+                return;
+            }
+            at_ += n;
+            made.remove_prefix(n);
+        }
+    }
+
     int slot_;
     bool quiet_;
     std::string out_;
     bool first_ = true;
     bool faithful_ = true;
+    bool matching_ = false;
+    bool same_ = true;
+    std::string_view expect_;
+    std::string_view tail_;
+    size_t at_ = 0;
+    char made_[256];
+    size_t made_size_ = 0;
 };
 
 }  // namespace
@@ -314,7 +371,68 @@ std::string object_key(int slot) { return "p" + std::to_string(slot); }
 std::string string_backup_key(int slot) { return string_key(slot) + "_backup"; }
 std::string object_backup_key(int slot) { return object_key(slot) + "_backup"; }
 
-read_result read(std::string_view text, int slot) {
+namespace {
+
+// The slot string of a slot object, field by field into `w`.
+void write_into(Writer& w, const plat::Value& object) {
+    if (!object.is_object()) w.note("no slot object to write");
+    const slot_entry o = slot_entries(object);
+
+    w.text_field(*o.name);
+    // No badges, 0 and an empty text are all written as 0.
+    const plat::Value& badges = *o.badges;
+    const auto* badge_text = badges.as_text();
+    if (badge_text && !badge_text->empty()) {
+        w.field(*badge_text);
+    } else if (badges.is_bool() || (badges.is_number() && *badges.as_number() != 0)) {
+        w.text_field(badges);
+    } else {
+        w.field("0");
+    }
+    w.value_or_zero(*o.money, "money");
+    w.value_or_zero(*o.unlocked, "unlocked");
+    w.value_or_zero(*o.levelAttempted, "levelAttempted");
+    w.value_or_zero(*o.ver, "ver");
+
+    const int n = to_int(*o.hmp);
+    const std::vector<creature_entry> creatures = creature_entries(object, n);
+    if (static_cast<int>(creatures.size()) < n)
+        w.note("creature count " + std::to_string(n) + ", only " + std::to_string(creatures.size()) + " present");
+    w.field(std::to_string(creatures.size()));
+    for (const creature_entry& c : creatures) {
+        const std::string who = "creature " + std::to_string(c.k);
+        w.value_or_zero(*c.id, who, "id");
+        w.value_or_zero(*c.num, who, "species");
+        w.value_or_zero(*c.lvl, who, "level");
+        w.value_or_zero(*c.exp, who, "experience");
+        const int m = to_int(*c.numMoves);
+        const int kept = std::clamp(m, 0, kMaxMoves);
+        if (kept != m) w.note(who + " move count " + std::to_string(m) + " written as " + std::to_string(kept));
+        w.field(std::to_string(kept));
+        w.field(to_bool(*c.shiny) ? "1" : "0");
+        for (int slot_m = 0; slot_m < kept; ++slot_m) w.value_or_zero(*c.moves[slot_m], who, "move");
+        w.value_or_zero(*c.moveSel, who, "selected move");
+    }
+
+    const int items = to_int(*o.numInv);
+    const plat::Value& inv = *o.Inv;
+    const std::vector<int> held = item_indices(inv, items);
+    if (static_cast<int>(held.size()) < items)
+        w.note("item count " + std::to_string(items) + ", only " + std::to_string(held.size()) + " present");
+    w.field(std::to_string(held.size()));
+    for (int j : held) w.value_or_zero(inv[inv_key(j)], "item " + std::to_string(j), "id");
+
+    w.field(std::to_string(to_int(*o.CLevelCompleted)));
+    const plat::Value& flags = *o.CLevel1CodeUsed;
+    if (const auto* t = flags.as_text()) {
+        w.field(t->empty() ? std::string_view("0") : std::string_view(*t));
+    } else {
+        const std::string text = to_text(flags);
+        w.field(text.empty() ? "0" : text);
+    }
+}
+
+read_result read_text(std::string_view text, int slot, bool keep_written) {
     read_result result;
     if (text.empty()) return result;
 
@@ -471,77 +589,33 @@ read_result read(std::string_view text, int slot) {
     if (shortened) {
         result.faithful = false;
     } else {
-        result.written = write(result.object, slot, true).text;
-        const std::string& back = result.written;
-        result.faithful = back == text || (!had_tail && back.size() == text.size() + 4 && back.starts_with(text) &&
-                                           back.ends_with("|0|0"));
+        // Written back without the optional tail's two fields, the string gains "|0|0".
+        if (keep_written) {
+            result.written = write(result.object, slot, true).text;
+            const std::string_view back = result.written;
+            result.faithful = back == text || (!had_tail && back.size() == text.size() + Writer::kWrittenTail.size() &&
+                                               back.starts_with(text) && back.ends_with(Writer::kWrittenTail));
+        } else {
+            Writer w(slot, true);
+            w.match(text, !had_tail);
+            write_into(w, result.object);
+            result.faithful = w.matched();
+        }
         if (!result.faithful) plat::log(where() + "string does not come back the same when written");
     }
     return result;
 }
 
+}  // namespace
+
+read_result read(std::string_view text, int slot) { return read_text(text, slot, true); }
+read_result read_object(std::string_view text, int slot) { return read_text(text, slot, false); }
+
 write_result write(const plat::Value& object, int slot, bool quiet) {
     Writer w(slot, quiet);
-    if (const auto* obj = object.as_object()) {
-        // Room for a few characters a key, so the string mostly grows in place.
-        w.reserve(8 * (obj->size() + 4));
-    } else {
-        w.note("no slot object to write");
-    }
-    const slot_entry o = slot_entries(object);
-
-    w.text_field(*o.name);
-    // No badges, 0 and an empty text are all written as 0.
-    const plat::Value& badges = *o.badges;
-    const auto* badge_text = badges.as_text();
-    if (badge_text && !badge_text->empty()) {
-        w.field(*badge_text);
-    } else if (badges.is_bool() || (badges.is_number() && *badges.as_number() != 0)) {
-        w.text_field(badges);
-    } else {
-        w.field("0");
-    }
-    w.value_or_zero(*o.money, "money");
-    w.value_or_zero(*o.unlocked, "unlocked");
-    w.value_or_zero(*o.levelAttempted, "levelAttempted");
-    w.value_or_zero(*o.ver, "ver");
-
-    const int n = to_int(*o.hmp);
-    const std::vector<creature_entry> creatures = creature_entries(object, n);
-    if (static_cast<int>(creatures.size()) < n)
-        w.note("creature count " + std::to_string(n) + ", only " + std::to_string(creatures.size()) + " present");
-    w.field(std::to_string(creatures.size()));
-    for (const creature_entry& c : creatures) {
-        const std::string who = "creature " + std::to_string(c.k);
-        w.value_or_zero(*c.id, who, "id");
-        w.value_or_zero(*c.num, who, "species");
-        w.value_or_zero(*c.lvl, who, "level");
-        w.value_or_zero(*c.exp, who, "experience");
-        const int m = to_int(*c.numMoves);
-        const int kept = std::clamp(m, 0, kMaxMoves);
-        if (kept != m) w.note(who + " move count " + std::to_string(m) + " written as " + std::to_string(kept));
-        w.field(std::to_string(kept));
-        w.field(to_bool(*c.shiny) ? "1" : "0");
-        for (int slot_m = 0; slot_m < kept; ++slot_m) w.value_or_zero(*c.moves[slot_m], who, "move");
-        w.value_or_zero(*c.moveSel, who, "selected move");
-    }
-
-    const int items = to_int(*o.numInv);
-    const plat::Value& inv = *o.Inv;
-    const std::vector<int> held = item_indices(inv, items);
-    if (static_cast<int>(held.size()) < items)
-        w.note("item count " + std::to_string(items) + ", only " + std::to_string(held.size()) + " present");
-    w.field(std::to_string(held.size()));
-    for (int j : held) w.value_or_zero(inv[inv_key(j)], "item " + std::to_string(j), "id");
-
-    w.field(std::to_string(to_int(*o.CLevelCompleted)));
-    const plat::Value& flags = *o.CLevel1CodeUsed;
-    if (const auto* t = flags.as_text()) {
-        w.field(t->empty() ? std::string_view("0") : std::string_view(*t));
-    } else {
-        const std::string text = to_text(flags);
-        w.field(text.empty() ? "0" : text);
-    }
+    // Room for a few characters a key, so the string mostly grows in place.
+    if (const auto* obj = object.as_object()) w.reserve(8 * (obj->size() + 4));
+    write_into(w, object);
     return w.finish();
 }
 

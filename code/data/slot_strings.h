@@ -52,6 +52,9 @@ struct read_result {
 // numbers for the counts, a Boolean (or nothing) for the shiny flags. `slot` names the slot
 // in the debug lines of every repair.
 read_result read(std::string_view text, int slot);
+// The same reading for a caller that keeps only the object and whether it is faithful: the
+// written-back string is compared as it is made, never kept (`written` stays empty).
+read_result read_object(std::string_view text, int slot);
 
 struct write_result {
     std::string text;
