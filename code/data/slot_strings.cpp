@@ -263,9 +263,9 @@ slot_entry slot_entries(const plat::Value& slot) {
     return e;
 }
 
-std::vector<creature_entry> creature_entries(const plat::Value& slot, int limit) {
+std::pmr::vector<creature_entry> creature_entries(const plat::Value& slot, int limit, std::pmr::memory_resource* memory) {
     static const plat::Value none;
-    std::vector<creature_entry> out;
+    std::pmr::vector<creature_entry> out(memory);
     const auto* obj = slot.as_object();
     if (obj == nullptr) return out;
     // Room for the creatures a sound count promises, so the list is made once; a huge count
@@ -300,8 +300,8 @@ std::vector<creature_entry> creature_entries(const plat::Value& slot, int limit)
     return out;
 }
 
-std::vector<int> item_indices(const plat::Value& inv, int limit) {
-    std::vector<int> out;
+std::pmr::vector<int> item_indices(const plat::Value& inv, int limit, std::pmr::memory_resource* memory) {
+    std::pmr::vector<int> out(memory);
     const auto* obj = inv.as_object();
     if (obj == nullptr) return out;
     if (limit > 0) out.reserve(std::min(static_cast<size_t>(limit), obj->size()));
@@ -394,8 +394,9 @@ void write_into(Writer& w, const plat::Value& object) {
     w.value_or_zero(*o.levelAttempted, "levelAttempted");
     w.value_or_zero(*o.ver, "ver");
 
+    list_room room;
     const int n = to_int(*o.hmp);
-    const std::vector<creature_entry> creatures = creature_entries(object, n);
+    const std::pmr::vector<creature_entry> creatures = creature_entries(object, n, room.get());
     if (static_cast<int>(creatures.size()) < n)
         w.note("creature count " + std::to_string(n) + ", only " + std::to_string(creatures.size()) + " present");
     w.field(std::to_string(creatures.size()));
@@ -416,7 +417,7 @@ void write_into(Writer& w, const plat::Value& object) {
 
     const int items = to_int(*o.numInv);
     const plat::Value& inv = *o.Inv;
-    const std::vector<int> held = item_indices(inv, items);
+    const std::pmr::vector<int> held = item_indices(inv, items, room.get());
     if (static_cast<int>(held.size()) < items)
         w.note("item count " + std::to_string(items) + ", only " + std::to_string(held.size()) + " present");
     w.field(std::to_string(held.size()));
@@ -474,7 +475,8 @@ read_result read_text(std::string_view text, int slot, bool keep_written) {
         int numMoves = 0;
         std::optional<bool> shiny;
     };
-    std::vector<creature_fields> creatures;
+    list_room room;
+    std::pmr::vector<creature_fields> creatures(room.get());
     // Each creature starts with at least its id, so the fields left bound the loop.
     if (n > 0) creatures.reserve(std::min(static_cast<size_t>(n), f.remaining()));
     for (int k = 1; k <= n && f.remaining() > 0; ++k) {
@@ -521,7 +523,7 @@ read_result read_text(std::string_view text, int slot, bool keep_written) {
         repair("item count " + std::to_string(items) + " read as 0");
         items = 0;
     }
-    std::vector<std::string_view> inv_fields;
+    std::pmr::vector<std::string_view> inv_fields(room.get());
     if (items > 0) inv_fields.reserve(std::min(static_cast<size_t>(items), f.remaining()));
     while (static_cast<int>(inv_fields.size()) < items && f.remaining() > 0) inv_fields.push_back(*f.next());
     const int held = static_cast<int>(inv_fields.size());
