@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "data/trunc_int.h"
@@ -108,7 +109,27 @@ int count_of(std::optional<std::string_view> field) {
     return n ? trunc_int(*n) : 0;
 }
 
-std::string slot_name(int slot) { return "slot " + std::to_string(slot); }
+std::string slot_name(int slot) { return numbered("slot ", slot); }
+
+// A whole number's decimal digits, as std::to_string writes them, without making a string.
+class decimal {
+public:
+    template <class N>
+        requires std::is_integral_v<N>
+    explicit decimal(N n) : size_(static_cast<size_t>(std::to_chars(digits_, digits_ + sizeof digits_, n).ptr - digits_)) {}
+    operator std::string_view() const { return {digits_, size_}; }
+
+private:
+    char digits_[24];
+    size_t size_;
+};
+
+// Whose value a writer's line is about ("creature 3"), put together only for the line.
+struct whose {
+    std::string_view what;
+    int k;  // 0: none
+    std::string name() const { return k == 0 ? std::string(what) : numbered(what, k); }
+};
 
 // Builds the string and remembers whether anything in the object had to be left behind.
 // Told a text to match, it builds nothing and only follows whether the string it would
@@ -154,19 +175,19 @@ public:
     }
     // A value written as its text, "0" when the object lacks it. Only the slot-wide
     // fields may be absent; a creature's or item's missing field is worth a line.
-    void value_or_zero(const plat::Value& v, std::string_view what) { put(v, what, {}, false); }
-    void value_or_zero(const plat::Value& v, std::string_view who, std::string_view what) { put(v, who, what, true); }
+    void value_or_zero(const plat::Value& v, std::string_view what) { put(v, {what, 0}, {}, false); }
+    void value_or_zero(const plat::Value& v, whose who, std::string_view what) { put(v, who, what, true); }
     void note(const std::string& what) {
         faithful_ = false;
         if (!quiet_) plat::log(slot_name(slot_) + " string: " + what);
     }
-    void put(const plat::Value& v, std::string_view who, std::string_view what, bool must_exist) {
+    void put(const plat::Value& v, whose who, std::string_view what, bool must_exist) {
         if (v.is_text() || v.is_number() || v.is_bool()) {
             text_field(v);
             return;
         }
-        std::string name(who);
-        if (!what.empty()) name += " " + std::string(what);
+        std::string name = who.name();
+        if (!what.empty()) name.append(" ").append(what);
         if (!v.is_none()) {
             note(name + " held a " + plat::kind_name(v.kind()) + ", written as 0");
         } else if (must_exist) {
@@ -228,14 +249,18 @@ private:
 
 }  // namespace
 
-std::string zv_key(int k, std::string_view field) {
-    std::string key = "zv";
-    key += std::to_string(k);
-    key += field;
+std::string numbered(std::string_view prefix, int n, std::string_view suffix) {
+    const decimal digits(n);
+    const std::string_view d = digits;
+    std::string key;
+    key.reserve(prefix.size() + d.size() + suffix.size());
+    key.append(prefix).append(d).append(suffix);
     return key;
 }
 
-std::string inv_key(int j) { return "Inv" + std::to_string(j); }
+std::string zv_key(int k, std::string_view field) { return numbered("zv", k, field); }
+
+std::string inv_key(int j) { return numbered("Inv", j); }
 
 slot_entry slot_entries(const plat::Value& slot) {
     static const plat::Value none;
@@ -300,19 +325,42 @@ std::pmr::vector<creature_entry> creature_entries(const plat::Value& slot, int l
     return out;
 }
 
-std::pmr::vector<int> item_indices(const plat::Value& inv, int limit, std::pmr::memory_resource* memory) {
-    std::pmr::vector<int> out(memory);
+namespace {
+
+// Calls f(j, value) for every key "Inv" + j of an `Inv` object with j in 1..limit, in key order.
+template <class F>
+void each_item(const plat::Value& inv, int limit, F&& f) {
     const auto* obj = inv.as_object();
-    if (obj == nullptr) return out;
-    if (limit > 0) out.reserve(std::min(static_cast<size_t>(limit), obj->size()));
+    if (obj == nullptr) return;
     for (const auto& [key, value] : *obj) {
         if (!key.starts_with("Inv") || key.size() < 4 || key.size() > 13 || key[3] == '0') continue;
         int j = 0;
         auto [end, ec] = std::from_chars(key.data() + 3, key.data() + key.size(), j);
         if (ec != std::errc() || end != key.data() + key.size()) continue;
-        if (j >= 1 && j <= limit) out.push_back(j);
+        if (j >= 1 && j <= limit) f(j, value);
     }
+}
+
+size_t item_room(const plat::Value& inv, int limit) {
+    const auto* obj = inv.as_object();
+    return obj == nullptr || limit <= 0 ? 0 : std::min(static_cast<size_t>(limit), obj->size());
+}
+
+}  // namespace
+
+std::pmr::vector<int> item_indices(const plat::Value& inv, int limit, std::pmr::memory_resource* memory) {
+    std::pmr::vector<int> out(memory);
+    out.reserve(item_room(inv, limit));
+    each_item(inv, limit, [&out](int j, const plat::Value&) { out.push_back(j); });
     std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::pmr::vector<item_entry> item_entries(const plat::Value& inv, int limit, std::pmr::memory_resource* memory) {
+    std::pmr::vector<item_entry> out(memory);
+    out.reserve(item_room(inv, limit));
+    each_item(inv, limit, [&out](int j, const plat::Value& value) { out.push_back({j, &value}); });
+    std::sort(out.begin(), out.end(), [](const item_entry& a, const item_entry& b) { return a.j < b.j; });
     return out;
 }
 
@@ -366,10 +414,10 @@ std::string to_text(const plat::Value& v) {
     return "";
 }
 
-std::string string_key(int slot) { return "timePlayed" + std::to_string(slot); }
-std::string object_key(int slot) { return "p" + std::to_string(slot); }
-std::string string_backup_key(int slot) { return string_key(slot) + "_backup"; }
-std::string object_backup_key(int slot) { return object_key(slot) + "_backup"; }
+std::string string_key(int slot) { return numbered("timePlayed", slot); }
+std::string object_key(int slot) { return numbered("p", slot); }
+std::string string_backup_key(int slot) { return numbered("timePlayed", slot, "_backup"); }
+std::string object_backup_key(int slot) { return numbered("p", slot, "_backup"); }
 
 namespace {
 
@@ -399,17 +447,17 @@ void write_into(Writer& w, const plat::Value& object) {
     const std::pmr::vector<creature_entry> creatures = creature_entries(object, n, room.get());
     if (static_cast<int>(creatures.size()) < n)
         w.note("creature count " + std::to_string(n) + ", only " + std::to_string(creatures.size()) + " present");
-    w.field(std::to_string(creatures.size()));
+    w.field(decimal(creatures.size()));
     for (const creature_entry& c : creatures) {
-        const std::string who = "creature " + std::to_string(c.k);
+        const whose who{"creature ", c.k};
         w.value_or_zero(*c.id, who, "id");
         w.value_or_zero(*c.num, who, "species");
         w.value_or_zero(*c.lvl, who, "level");
         w.value_or_zero(*c.exp, who, "experience");
         const int m = to_int(*c.numMoves);
         const int kept = std::clamp(m, 0, kMaxMoves);
-        if (kept != m) w.note(who + " move count " + std::to_string(m) + " written as " + std::to_string(kept));
-        w.field(std::to_string(kept));
+        if (kept != m) w.note(who.name() + " move count " + std::to_string(m) + " written as " + std::to_string(kept));
+        w.field(decimal(kept));
         w.field(to_bool(*c.shiny) ? "1" : "0");
         for (int slot_m = 0; slot_m < kept; ++slot_m) w.value_or_zero(*c.moves[slot_m], who, "move");
         w.value_or_zero(*c.moveSel, who, "selected move");
@@ -417,13 +465,13 @@ void write_into(Writer& w, const plat::Value& object) {
 
     const int items = to_int(*o.numInv);
     const plat::Value& inv = *o.Inv;
-    const std::pmr::vector<int> held = item_indices(inv, items, room.get());
+    const std::pmr::vector<item_entry> held = item_entries(inv, items, room.get());
     if (static_cast<int>(held.size()) < items)
         w.note("item count " + std::to_string(items) + ", only " + std::to_string(held.size()) + " present");
-    w.field(std::to_string(held.size()));
-    for (int j : held) w.value_or_zero(inv[inv_key(j)], "item " + std::to_string(j), "id");
+    w.field(decimal(held.size()));
+    for (const item_entry& e : held) w.value_or_zero(*e.value, {"item ", e.j}, "id");
 
-    w.field(std::to_string(to_int(*o.CLevelCompleted)));
+    w.field(decimal(to_int(*o.CLevelCompleted)));
     const plat::Value& flags = *o.CLevel1CodeUsed;
     if (const auto* t = flags.as_text()) {
         w.field(t->empty() ? std::string_view("0") : std::string_view(*t));

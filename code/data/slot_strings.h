@@ -69,6 +69,8 @@ struct write_result {
 // the debug lines; no line is written when `quiet` is set.
 write_result write(const plat::Value& object, int slot, bool quiet = false);
 
+// prefix + n + suffix, as every numbered key and name is made ("p" + 1, "zv" + 12 + "_exp").
+std::string numbered(std::string_view prefix, int n, std::string_view suffix = {});
 // The slot object's keys of creature k ("zv" + k + field) and of item j ("Inv" + j).
 std::string zv_key(int k, std::string_view field);
 std::string inv_key(int j);
@@ -111,6 +113,13 @@ std::pmr::vector<creature_entry> creature_entries(const plat::Value& slot, int l
 // The item numbers 1..limit that an `Inv` object holds, ascending.
 std::pmr::vector<int> item_indices(const plat::Value& inv, int limit,
                                    std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+// The same with each item's value: item j and where the `Inv` object holds it.
+struct item_entry {
+    int j;
+    const plat::Value* value;
+};
+std::pmr::vector<item_entry> item_entries(const plat::Value& inv, int limit,
+                                          std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 // Room on the stack for the lists of a usual slot; a larger one takes the rest from the heap.
 class list_room {
 public:
