@@ -116,7 +116,8 @@ class decimal {
 public:
     template <class N>
         requires std::is_integral_v<N>
-    explicit decimal(N n) : size_(static_cast<size_t>(std::to_chars(digits_, digits_ + sizeof digits_, n).ptr - digits_)) {}
+    explicit decimal(N n)
+        : size_(static_cast<size_t>(std::to_chars(digits_, digits_ + sizeof digits_, n).ptr - digits_)) {}
     operator std::string_view() const { return {digits_, size_}; }
 
 private:
@@ -288,7 +289,8 @@ slot_entry slot_entries(const plat::Value& slot) {
     return e;
 }
 
-std::pmr::vector<creature_entry> creature_entries(const plat::Value& slot, int limit, std::pmr::memory_resource* memory) {
+std::pmr::vector<creature_entry> creature_entries(const plat::Value& slot, int limit,
+                                                  std::pmr::memory_resource* memory) {
     static const plat::Value none;
     std::pmr::vector<creature_entry> out(memory);
     const auto* obj = slot.as_object();
@@ -488,9 +490,10 @@ read_result read_text(std::string_view text, int slot, bool keep_written) {
     // Only a repair or a quiet reading logs, so the slot's name is made then.
     auto where = [slot] { return slot_name(slot) + ": "; };
     bool shortened = false;
-    auto repair = [&](const std::string& what) {
+    // The line is made only when the log is wanted: damaged strings are no rare input.
+    auto repair = [&](auto&& line) {
         shortened = true;
-        if (plat::log_wanted()) plat::log(where() + what);
+        if (plat::log_wanted()) plat::log(where() + line());
     };
 
     // The fields are taken in string order, with the debug lines in that order; the object
@@ -507,14 +510,17 @@ read_result read_text(std::string_view text, int slot, bool keep_written) {
     // `k` names the creature whose count it is (0: none).
     auto count = [&](std::optional<std::string_view> field, std::string_view what, int k) {
         if (field && !parse_number(*field)) {
-            const std::string whose = k == 0 ? std::string() : "creature " + std::to_string(k) + " ";
-            repair(whose + std::string(what) + " '" + std::string(field->substr(0, 16)) + "' is no number; read as 0");
+            repair([&] {
+                const std::string whose = k == 0 ? std::string() : "creature " + std::to_string(k) + " ";
+                return whose + std::string(what) + " '" + std::string(field->substr(0, 16)) +
+                       "' is no number; read as 0";
+            });
         }
         return count_of(field);
     };
     int n = count(f.next(), "creature count", 0);
     if (n < 0) {
-        repair("creature count " + std::to_string(n) + " read as 0");
+        repair([&] { return "creature count " + std::to_string(n) + " read as 0"; });
         n = 0;
     }
     struct creature_fields {
@@ -554,28 +560,35 @@ read_result read_text(std::string_view text, int slot, bool keep_written) {
             ++taken;
             if (taken <= kMaxMoves) c.moves[taken - 1] = *move;
         }
-        if (m < 0) repair("creature " + std::to_string(k) + " move count " + std::to_string(m) + " read as 0");
+        if (m < 0)
+            repair([&] { return "creature " + std::to_string(k) + " move count " + std::to_string(m) + " read as 0"; });
         if (taken > kMaxMoves)
-            repair("creature " + std::to_string(k) + " had " + std::to_string(taken) + " moves, the first 4 kept");
+            repair([&] {
+                return "creature " + std::to_string(k) + " had " + std::to_string(taken) + " moves, the first 4 kept";
+            });
         c.numMoves = std::min(taken, kMaxMoves);
         c.moveSel = f.next();
         if (!c.moveSel || taken < wanted)
-            repair("creature " + std::to_string(k) + " cut short after " + std::to_string(before - f.remaining()) +
-                   " fields");
+            repair([&] {
+                return "creature " + std::to_string(k) + " cut short after " + std::to_string(before - f.remaining()) +
+                       " fields";
+            });
     }
     const int found = static_cast<int>(creatures.size());
-    if (found < n) repair("creature count " + std::to_string(n) + ", only " + std::to_string(found) + " present");
+    if (found < n)
+        repair([&] { return "creature count " + std::to_string(n) + ", only " + std::to_string(found) + " present"; });
 
     int items = count(f.next(), "item count", 0);
     if (items < 0) {
-        repair("item count " + std::to_string(items) + " read as 0");
+        repair([&] { return "item count " + std::to_string(items) + " read as 0"; });
         items = 0;
     }
     std::pmr::vector<std::string_view> inv_fields(room.get());
     if (items > 0) inv_fields.reserve(std::min(static_cast<size_t>(items), f.remaining()));
     while (static_cast<int>(inv_fields.size()) < items && f.remaining() > 0) inv_fields.push_back(*f.next());
     const int held = static_cast<int>(inv_fields.size());
-    if (held < items) repair("item count " + std::to_string(items) + ", only " + std::to_string(held) + " present");
+    if (held < items)
+        repair([&] { return "item count " + std::to_string(items) + ", only " + std::to_string(held) + " present"; });
 
     const bool had_tail = f.remaining() > 0;
     std::optional<std::string_view> completed;
@@ -585,7 +598,8 @@ read_result read_text(std::string_view text, int slot, bool keep_written) {
         flags = f.next();
     }
     result.cut_short = shortened;
-    if (f.remaining() > 0) repair(std::to_string(f.remaining()) + " fields after the flag string dropped");
+    if (f.remaining() > 0)
+        repair([&] { return std::to_string(f.remaining()) + " fields after the flag string dropped"; });
 
     plat::Value::Object obj;
     auto put = [&obj](std::string_view key, plat::Value v) { obj.emplace_hint(obj.end(), key, std::move(v)); };
@@ -613,9 +627,7 @@ read_result read_text(std::string_view text, int slot, bool keep_written) {
     put_text("ver", ver);
     in_creature_key_order(found, [&](int k) {
         const creature_fields& c = creatures[k - 1];
-        std::string key = "zv";
-        key += std::to_string(k);
-        key += '_';
+        std::string key = zv_key(k, "_");
         const size_t stem = key.size();
         auto field = [&](std::string_view part) -> const std::string& {
             key.resize(stem);
