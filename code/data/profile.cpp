@@ -232,12 +232,11 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
         badges = 0;
     }
 
-    slot_string::list_room room;
     inventory.clear();
     const int items = number(*e.numInv, "item count");
     if (items != 0) {
         const plat::Value& inv = *e.Inv;
-        const std::pmr::vector<slot_string::item_entry> held = slot_string::item_entries(inv, items, room.get());
+        const std::vector<slot_string::item_entry> held = slot_string::item_entries(inv, items);
         if (static_cast<int>(held.size()) < items) {
             plat::log(where + "item count " + std::to_string(items) + ", only " + std::to_string(held.size()) +
                       " present");
@@ -258,7 +257,7 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
 
     myName = slot_string::to_text(*e.name);
 
-    const std::pmr::vector<slot_string::creature_entry> creatures = slot_string::creature_entries(slot, n, room.get());
+    const std::vector<slot_string::creature_entry> creatures = slot_string::creature_entries(slot, n);
     if (static_cast<int>(creatures.size()) < n) {
         plat::log(where + "creature count " + std::to_string(n) + ", only " + std::to_string(creatures.size()) +
                   " present");
@@ -312,8 +311,7 @@ plat::Value profile::encode_Slot_Object() const {
     // Built in key order, so that every key goes in at the end of the map.
     plat::Value::Object o;
     auto put = [&o](std::string_view key, plat::Value v) { o.emplace_hint(o.end(), key, std::move(v)); };
-    slot_string::list_room room;
-    std::pmr::vector<const profile_zorv*> records(room.get());
+    std::vector<const profile_zorv*> records;
     records.reserve(zorvList.size());
     for (const auto& rec : zorvList)
         if (rec) records.push_back(rec.get());

@@ -289,10 +289,9 @@ slot_entry slot_entries(const plat::Value& slot) {
     return e;
 }
 
-std::pmr::vector<creature_entry> creature_entries(const plat::Value& slot, int limit,
-                                                  std::pmr::memory_resource* memory) {
+std::vector<creature_entry> creature_entries(const plat::Value& slot, int limit) {
     static const plat::Value none;
-    std::pmr::vector<creature_entry> out(memory);
+    std::vector<creature_entry> out;
     const auto* obj = slot.as_object();
     if (obj == nullptr) return out;
     // Room for the creatures a sound count promises, so the list is made once; a huge count
@@ -350,16 +349,16 @@ size_t item_room(const plat::Value& inv, int limit) {
 
 }  // namespace
 
-std::pmr::vector<int> item_indices(const plat::Value& inv, int limit, std::pmr::memory_resource* memory) {
-    std::pmr::vector<int> out(memory);
+std::vector<int> item_indices(const plat::Value& inv, int limit) {
+    std::vector<int> out;
     out.reserve(item_room(inv, limit));
     each_item(inv, limit, [&out](int j, const plat::Value&) { out.push_back(j); });
     std::sort(out.begin(), out.end());
     return out;
 }
 
-std::pmr::vector<item_entry> item_entries(const plat::Value& inv, int limit, std::pmr::memory_resource* memory) {
-    std::pmr::vector<item_entry> out(memory);
+std::vector<item_entry> item_entries(const plat::Value& inv, int limit) {
+    std::vector<item_entry> out;
     out.reserve(item_room(inv, limit));
     each_item(inv, limit, [&out](int j, const plat::Value& value) { out.push_back({j, &value}); });
     std::sort(out.begin(), out.end(), [](const item_entry& a, const item_entry& b) { return a.j < b.j; });
@@ -444,9 +443,8 @@ void write_into(Writer& w, const plat::Value& object) {
     w.value_or_zero(*o.levelAttempted, "levelAttempted");
     w.value_or_zero(*o.ver, "ver");
 
-    list_room room;
     const int n = to_int(*o.hmp);
-    const std::pmr::vector<creature_entry> creatures = creature_entries(object, n, room.get());
+    const std::vector<creature_entry> creatures = creature_entries(object, n);
     if (static_cast<int>(creatures.size()) < n)
         w.note("creature count " + std::to_string(n) + ", only " + std::to_string(creatures.size()) + " present");
     w.field(decimal(creatures.size()));
@@ -467,7 +465,7 @@ void write_into(Writer& w, const plat::Value& object) {
 
     const int items = to_int(*o.numInv);
     const plat::Value& inv = *o.Inv;
-    const std::pmr::vector<item_entry> held = item_entries(inv, items, room.get());
+    const std::vector<item_entry> held = item_entries(inv, items);
     if (static_cast<int>(held.size()) < items)
         w.note("item count " + std::to_string(items) + ", only " + std::to_string(held.size()) + " present");
     w.field(decimal(held.size()));
@@ -529,8 +527,7 @@ read_result read_text(std::string_view text, int slot, bool keep_written) {
         int numMoves = 0;
         std::optional<bool> shiny;
     };
-    list_room room;
-    std::pmr::vector<creature_fields> creatures(room.get());
+    std::vector<creature_fields> creatures;
     // Each creature starts with at least its id, so the fields left bound the loop.
     if (n > 0) creatures.reserve(std::min(static_cast<size_t>(n), f.remaining()));
     for (int k = 1; k <= n && f.remaining() > 0; ++k) {
@@ -583,7 +580,7 @@ read_result read_text(std::string_view text, int slot, bool keep_written) {
         repair([&] { return "item count " + std::to_string(items) + " read as 0"; });
         items = 0;
     }
-    std::pmr::vector<std::string_view> inv_fields(room.get());
+    std::vector<std::string_view> inv_fields;
     if (items > 0) inv_fields.reserve(std::min(static_cast<size_t>(items), f.remaining()));
     while (static_cast<int>(inv_fields.size()) < items && f.remaining() > 0) inv_fields.push_back(*f.next());
     const int held = static_cast<int>(inv_fields.size());

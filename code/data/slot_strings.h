@@ -8,7 +8,6 @@
 // id, num, level, experience, M, shiny, M move ids, selected move; then I, I item ids,
 // challenge levels won and the one-time flag string (those two optional on reading).
 #include <cstddef>
-#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -106,31 +105,16 @@ struct slot_entry {
 slot_entry slot_entries(const plat::Value& slot);
 // The creatures 1..limit that the slot object holds any key for, ascending by k, found in
 // one pass over the object. Bounded by what the object holds, so a huge count from a
-// damaged save costs nothing. The lists take their room from `memory` (a reader's own
-// buffer, so that a usual slot needs no allocation for them).
-std::pmr::vector<creature_entry> creature_entries(const plat::Value& slot, int limit,
-                                                  std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+// damaged save costs nothing.
+std::vector<creature_entry> creature_entries(const plat::Value& slot, int limit);
 // The item numbers 1..limit that an `Inv` object holds, ascending.
-std::pmr::vector<int> item_indices(const plat::Value& inv, int limit,
-                                   std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+std::vector<int> item_indices(const plat::Value& inv, int limit);
 // The same with each item's value: item j and where the `Inv` object holds it.
 struct item_entry {
     int j;
     const plat::Value* value;
 };
-std::pmr::vector<item_entry> item_entries(const plat::Value& inv, int limit,
-                                          std::pmr::memory_resource* memory = std::pmr::get_default_resource());
-// Room on the stack for the lists of a usual slot; a larger one takes the rest from the heap.
-class list_room {
-public:
-    list_room() : arena_(room_, sizeof room_) {}
-    std::pmr::memory_resource* get() { return &arena_; }
-
-private:
-    alignas(std::max_align_t) std::byte room_[3072];
-    std::pmr::monotonic_buffer_resource arena_;
-};
-
+std::vector<item_entry> item_entries(const plat::Value& inv, int limit);
 // Calls f(k) for k = 1..limit in the order of their keys zv_key(k, "_..."): a number's keys
 // sort after those of every number it begins ("zv1_" after "zv10_"). A slot object built
 // in this order puts every key at the end of the map.
