@@ -236,14 +236,15 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
     const int items = number(*e.numInv, "item count");
     if (items != 0) {
         const plat::Value& inv = *e.Inv;
-        const std::vector<int> held = slot_string::item_indices(inv, items);
+        const std::vector<slot_string::item_entry> held = slot_string::item_entries(inv, items);
         if (static_cast<int>(held.size()) < items) {
             plat::log(where + "item count " + std::to_string(items) + ", only " + std::to_string(held.size()) +
                       " present");
             repaired = true;
         }
-        for (int j : held) {
-            const int id = number(inv[slot_string::inv_key(j)], "item", std::to_string(j));
+        inventory.reserve(held.size());
+        for (const slot_string::item_entry& item : held) {
+            const int id = number(*item.value, "item", std::to_string(item.j));
             if (id < kFirstItem || id > kLastItem) {
                 plat::log(where + "item " + std::to_string(id) + " is no item; dropped");
                 repaired = true;
@@ -265,7 +266,7 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
     zorvList.reserve(creatures.size());
     for (const slot_string::creature_entry& c : creatures) {
         const int k = c.k;
-        const std::string creature = "creature " + std::to_string(k);
+        const std::string creature = slot_string::numbered("creature ", k);
         auto who = [&] { return where + creature; };
         auto rec = std::make_shared<profile_zorv>();
         rec->id = number(*c.id, creature, "id");
@@ -275,8 +276,10 @@ bool profile::decode_Shared_Object_Into_Zorv_List(const plat::Value& slot) {
         rec->shiny = slot_string::to_bool(*c.shiny);
         const int count = number(*c.numMoves, creature, "move count");
         std::array<int, kMaxMoves> stored{};
-        for (int m = 0; m < std::min(count, kMaxMoves); ++m)
-            stored[m] = number(*c.moves[m], creature, "move " + std::to_string(m + 1));
+        for (int m = 0; m < std::min(count, kMaxMoves); ++m) {
+            const char move[] = {'m', 'o', 'v', 'e', ' ', static_cast<char>('1' + m)};
+            stored[m] = number(*c.moves[m], creature, std::string_view(move, sizeof move));
+        }
         const int selected = number(*c.moveSel, creature, "selected move");
 
         if (find_species_row(rec->num) == nullptr) {
@@ -331,14 +334,22 @@ plat::Value profile::encode_Slot_Object() const {
     put("ver", plat::Value(currentVersion));
     slot_string::in_creature_key_order(count, [&](int k) {
         const profile_zorv& rec = *records[k - 1];
-        const std::string stem = zv_key(k, "_");
-        auto key = [&stem](std::string_view field) { return stem + std::string(field); };
+        // One key made field after field on the creature's stem.
+        std::string made = zv_key(k, "_");
+        const size_t stem = made.size();
+        auto key = [&](std::string_view field) -> std::string_view {
+            made.resize(stem);
+            made += field;
+            return made;
+        };
         put(key("exp"), plat::Value(rec.experience));
         put(key("id"), plat::Value(rec.id));
         put(key("lvl"), plat::Value(rec.level));
         const int moves[kMaxMoves] = {rec.move1, rec.move2, rec.move3, rec.move4};
-        for (int m = 1; m <= std::clamp(rec.numMoves, 0, kMaxMoves); ++m)
-            put(key("m" + std::to_string(m)), plat::Value(moves[m - 1]));
+        for (int m = 1; m <= std::clamp(rec.numMoves, 0, kMaxMoves); ++m) {
+            const char move_field[] = {'m', static_cast<char>('0' + m)};
+            put(key(std::string_view(move_field, sizeof move_field)), plat::Value(moves[m - 1]));
+        }
         put(key("moveSel"), plat::Value(rec.moveSelected));
         put(key("num"), plat::Value(rec.num));
         put(key("numMoves"), plat::Value(rec.numMoves));
@@ -387,7 +398,7 @@ bool profile::rebuild_Slot_Objects(const std::array<std::string_view, 3>& info) 
             store.remove(slot_string::object_key(n));
             continue;
         }
-        slot_string::read_result r = slot_string::read(text, n);
+        slot_string::read_result r = slot_string::read_object(text, n);
         if (!r.faithful) keep_backup(slot_string::string_backup_key(n), plat::Value(text));
         store.set(slot_string::object_key(n), std::move(r.object));
     }

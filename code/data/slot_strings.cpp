@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "data/trunc_int.h"
@@ -108,26 +109,62 @@ int count_of(std::optional<std::string_view> field) {
     return n ? trunc_int(*n) : 0;
 }
 
-std::string slot_name(int slot) { return "slot " + std::to_string(slot); }
+std::string slot_name(int slot) { return numbered("slot ", slot); }
+
+// A whole number's decimal digits, as std::to_string writes them, without making a string.
+class decimal {
+public:
+    template <class N>
+        requires std::is_integral_v<N>
+    explicit decimal(N n)
+        : size_(static_cast<size_t>(std::to_chars(digits_, digits_ + sizeof digits_, n).ptr - digits_)) {}
+    operator std::string_view() const { return {digits_, size_}; }
+
+private:
+    char digits_[24];
+    size_t size_;
+};
+
+// Whose value a writer's line is about ("creature 3"), put together only for the line.
+struct whose {
+    std::string_view what;
+    int k;  // 0: none
+    std::string name() const { return k == 0 ? std::string(what) : numbered(what, k); }
+};
 
 // Builds the string and remembers whether anything in the object had to be left behind.
+// Told a text to match, it builds nothing and only follows whether the string it would
+// build is that text (or, where the text lacks the optional tail, that text and "|0|0").
 class Writer {
 public:
     Writer(int slot, bool quiet) : slot_(slot), quiet_(quiet) {}
 
     void reserve(size_t size) { out_.reserve(size); }
+    void match(std::string_view text, bool tail_may_follow) {
+        matching_ = true;
+        expect_ = text;
+        if (tail_may_follow) tail_ = kWrittenTail;
+    }
+    // Whether the string made so far is the whole text to match.
+    bool matched() {
+        compare_made();
+        return same_ && (at_ == expect_.size() || (!tail_.empty() && at_ == expect_.size() + tail_.size()));
+    }
 
     void field(std::string_view s) {
-        if (!first_) out_ += '|';
+        if (!first_) append("|");
         first_ = false;
         if (s.find('|') != std::string_view::npos) {
             // A bar would shift every later field on reading; drop it rather than the slot.
-            for (char c : s)
-                if (c != '|') out_ += c;
+            for (size_t from = 0; from < s.size();) {
+                const size_t bar = std::min(s.find('|', from), s.size());
+                append(s.substr(from, bar - from));
+                from = bar + 1;
+            }
             note("a field held '|', removed");
             return;
         }
-        out_ += s;
+        append(s);
     }
     // A value as to_text gives it, without a copy of a text.
     void text_field(const plat::Value& v) {
@@ -139,19 +176,19 @@ public:
     }
     // A value written as its text, "0" when the object lacks it. Only the slot-wide
     // fields may be absent; a creature's or item's missing field is worth a line.
-    void value_or_zero(const plat::Value& v, std::string_view what) { put(v, what, {}, false); }
-    void value_or_zero(const plat::Value& v, std::string_view who, std::string_view what) { put(v, who, what, true); }
+    void value_or_zero(const plat::Value& v, std::string_view what) { put(v, {what, 0}, {}, false); }
+    void value_or_zero(const plat::Value& v, whose who, std::string_view what) { put(v, who, what, true); }
     void note(const std::string& what) {
         faithful_ = false;
         if (!quiet_) plat::log(slot_name(slot_) + " string: " + what);
     }
-    void put(const plat::Value& v, std::string_view who, std::string_view what, bool must_exist) {
+    void put(const plat::Value& v, whose who, std::string_view what, bool must_exist) {
         if (v.is_text() || v.is_number() || v.is_bool()) {
             text_field(v);
             return;
         }
-        std::string name(who);
-        if (!what.empty()) name += " " + std::string(what);
+        std::string name = who.name();
+        if (!what.empty()) name.append(" ").append(what);
         if (!v.is_none()) {
             note(name + " held a " + plat::kind_name(v.kind()) + ", written as 0");
         } else if (must_exist) {
@@ -161,24 +198,70 @@ public:
     }
     write_result finish() { return {std::move(out_), faithful_}; }
 
+    static constexpr std::string_view kWrittenTail = "|0|0";
+
 private:
+    void append(std::string_view s) {
+        if (!matching_) {
+            out_ += s;
+            return;
+        }
+        // Made a piece at a time and compared a piece at a time: one comparison per piece
+        // rather than one per field.
+        while (same_ && !s.empty()) {
+            const size_t n = std::min(sizeof made_ - made_size_, s.size());
+            std::copy_n(s.data(), n, made_ + made_size_);
+            made_size_ += n;
+            s.remove_prefix(n);
+            if (made_size_ == sizeof made_) compare_made();
+        }
+    }
+    // Compares the piece made so far with what follows in the text to match, which goes on
+    // into the tail when one may follow.
+    void compare_made() {
+        std::string_view made(made_, made_size_);
+        made_size_ = 0;
+        while (same_ && !made.empty()) {
+            const std::string_view rest =
+                at_ < expect_.size() ? expect_.substr(at_) : tail_.substr(std::min(at_ - expect_.size(), tail_.size()));
+            const size_t n = std::min(rest.size(), made.size());
+            if (n == 0 || rest.substr(0, n) != made.substr(0, n)) {
+                same_ = false;
+                return;
+            }
+            at_ += n;
+            made.remove_prefix(n);
+        }
+    }
+
     int slot_;
     bool quiet_;
     std::string out_;
     bool first_ = true;
     bool faithful_ = true;
+    bool matching_ = false;
+    bool same_ = true;
+    std::string_view expect_;
+    std::string_view tail_;
+    size_t at_ = 0;
+    char made_[256];
+    size_t made_size_ = 0;
 };
 
 }  // namespace
 
-std::string zv_key(int k, std::string_view field) {
-    std::string key = "zv";
-    key += std::to_string(k);
-    key += field;
+std::string numbered(std::string_view prefix, int n, std::string_view suffix) {
+    const decimal digits(n);
+    const std::string_view d = digits;
+    std::string key;
+    key.reserve(prefix.size() + d.size() + suffix.size());
+    key.append(prefix).append(d).append(suffix);
     return key;
 }
 
-std::string inv_key(int j) { return "Inv" + std::to_string(j); }
+std::string zv_key(int k, std::string_view field) { return numbered("zv", k, field); }
+
+std::string inv_key(int j) { return numbered("Inv", j); }
 
 slot_entry slot_entries(const plat::Value& slot) {
     static const plat::Value none;
@@ -243,19 +326,42 @@ std::vector<creature_entry> creature_entries(const plat::Value& slot, int limit)
     return out;
 }
 
-std::vector<int> item_indices(const plat::Value& inv, int limit) {
-    std::vector<int> out;
+namespace {
+
+// Calls f(j, value) for every key "Inv" + j of an `Inv` object with j in 1..limit, in key order.
+template <class F>
+void each_item(const plat::Value& inv, int limit, F&& f) {
     const auto* obj = inv.as_object();
-    if (obj == nullptr) return out;
-    if (limit > 0) out.reserve(std::min(static_cast<size_t>(limit), obj->size()));
+    if (obj == nullptr) return;
     for (const auto& [key, value] : *obj) {
         if (!key.starts_with("Inv") || key.size() < 4 || key.size() > 13 || key[3] == '0') continue;
         int j = 0;
         auto [end, ec] = std::from_chars(key.data() + 3, key.data() + key.size(), j);
         if (ec != std::errc() || end != key.data() + key.size()) continue;
-        if (j >= 1 && j <= limit) out.push_back(j);
+        if (j >= 1 && j <= limit) f(j, value);
     }
+}
+
+size_t item_room(const plat::Value& inv, int limit) {
+    const auto* obj = inv.as_object();
+    return obj == nullptr || limit <= 0 ? 0 : std::min(static_cast<size_t>(limit), obj->size());
+}
+
+}  // namespace
+
+std::vector<int> item_indices(const plat::Value& inv, int limit) {
+    std::vector<int> out;
+    out.reserve(item_room(inv, limit));
+    each_item(inv, limit, [&out](int j, const plat::Value&) { out.push_back(j); });
     std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<item_entry> item_entries(const plat::Value& inv, int limit) {
+    std::vector<item_entry> out;
+    out.reserve(item_room(inv, limit));
+    each_item(inv, limit, [&out](int j, const plat::Value& value) { out.push_back({j, &value}); });
+    std::sort(out.begin(), out.end(), [](const item_entry& a, const item_entry& b) { return a.j < b.j; });
     return out;
 }
 
@@ -309,21 +415,83 @@ std::string to_text(const plat::Value& v) {
     return "";
 }
 
-std::string string_key(int slot) { return "timePlayed" + std::to_string(slot); }
-std::string object_key(int slot) { return "p" + std::to_string(slot); }
-std::string string_backup_key(int slot) { return string_key(slot) + "_backup"; }
-std::string object_backup_key(int slot) { return object_key(slot) + "_backup"; }
+std::string string_key(int slot) { return numbered("timePlayed", slot); }
+std::string object_key(int slot) { return numbered("p", slot); }
+std::string string_backup_key(int slot) { return numbered("timePlayed", slot, "_backup"); }
+std::string object_backup_key(int slot) { return numbered("p", slot, "_backup"); }
 
-read_result read(std::string_view text, int slot) {
+namespace {
+
+// The slot string of a slot object, field by field into `w`.
+void write_into(Writer& w, const plat::Value& object) {
+    if (!object.is_object()) w.note("no slot object to write");
+    const slot_entry o = slot_entries(object);
+
+    w.text_field(*o.name);
+    // No badges, 0 and an empty text are all written as 0.
+    const plat::Value& badges = *o.badges;
+    const auto* badge_text = badges.as_text();
+    if (badge_text && !badge_text->empty()) {
+        w.field(*badge_text);
+    } else if (badges.is_bool() || (badges.is_number() && *badges.as_number() != 0)) {
+        w.text_field(badges);
+    } else {
+        w.field("0");
+    }
+    w.value_or_zero(*o.money, "money");
+    w.value_or_zero(*o.unlocked, "unlocked");
+    w.value_or_zero(*o.levelAttempted, "levelAttempted");
+    w.value_or_zero(*o.ver, "ver");
+
+    const int n = to_int(*o.hmp);
+    const std::vector<creature_entry> creatures = creature_entries(object, n);
+    if (static_cast<int>(creatures.size()) < n)
+        w.note("creature count " + std::to_string(n) + ", only " + std::to_string(creatures.size()) + " present");
+    w.field(decimal(creatures.size()));
+    for (const creature_entry& c : creatures) {
+        const whose who{"creature ", c.k};
+        w.value_or_zero(*c.id, who, "id");
+        w.value_or_zero(*c.num, who, "species");
+        w.value_or_zero(*c.lvl, who, "level");
+        w.value_or_zero(*c.exp, who, "experience");
+        const int m = to_int(*c.numMoves);
+        const int kept = std::clamp(m, 0, kMaxMoves);
+        if (kept != m) w.note(who.name() + " move count " + std::to_string(m) + " written as " + std::to_string(kept));
+        w.field(decimal(kept));
+        w.field(to_bool(*c.shiny) ? "1" : "0");
+        for (int slot_m = 0; slot_m < kept; ++slot_m) w.value_or_zero(*c.moves[slot_m], who, "move");
+        w.value_or_zero(*c.moveSel, who, "selected move");
+    }
+
+    const int items = to_int(*o.numInv);
+    const plat::Value& inv = *o.Inv;
+    const std::vector<item_entry> held = item_entries(inv, items);
+    if (static_cast<int>(held.size()) < items)
+        w.note("item count " + std::to_string(items) + ", only " + std::to_string(held.size()) + " present");
+    w.field(decimal(held.size()));
+    for (const item_entry& e : held) w.value_or_zero(*e.value, {"item ", e.j}, "id");
+
+    w.field(decimal(to_int(*o.CLevelCompleted)));
+    const plat::Value& flags = *o.CLevel1CodeUsed;
+    if (const auto* t = flags.as_text()) {
+        w.field(t->empty() ? std::string_view("0") : std::string_view(*t));
+    } else {
+        const std::string text = to_text(flags);
+        w.field(text.empty() ? "0" : text);
+    }
+}
+
+read_result read_text(std::string_view text, int slot, bool keep_written) {
     read_result result;
     if (text.empty()) return result;
 
     // Only a repair or a quiet reading logs, so the slot's name is made then.
     auto where = [slot] { return slot_name(slot) + ": "; };
     bool shortened = false;
-    auto repair = [&](const std::string& what) {
+    // The line is made only when the log is wanted: damaged strings are no rare input.
+    auto repair = [&](auto&& line) {
         shortened = true;
-        if (plat::log_wanted()) plat::log(where() + what);
+        if (plat::log_wanted()) plat::log(where() + line());
     };
 
     // The fields are taken in string order, with the debug lines in that order; the object
@@ -340,14 +508,17 @@ read_result read(std::string_view text, int slot) {
     // `k` names the creature whose count it is (0: none).
     auto count = [&](std::optional<std::string_view> field, std::string_view what, int k) {
         if (field && !parse_number(*field)) {
-            const std::string whose = k == 0 ? std::string() : "creature " + std::to_string(k) + " ";
-            repair(whose + std::string(what) + " '" + std::string(field->substr(0, 16)) + "' is no number; read as 0");
+            repair([&] {
+                const std::string whose = k == 0 ? std::string() : "creature " + std::to_string(k) + " ";
+                return whose + std::string(what) + " '" + std::string(field->substr(0, 16)) +
+                       "' is no number; read as 0";
+            });
         }
         return count_of(field);
     };
     int n = count(f.next(), "creature count", 0);
     if (n < 0) {
-        repair("creature count " + std::to_string(n) + " read as 0");
+        repair([&] { return "creature count " + std::to_string(n) + " read as 0"; });
         n = 0;
     }
     struct creature_fields {
@@ -386,28 +557,35 @@ read_result read(std::string_view text, int slot) {
             ++taken;
             if (taken <= kMaxMoves) c.moves[taken - 1] = *move;
         }
-        if (m < 0) repair("creature " + std::to_string(k) + " move count " + std::to_string(m) + " read as 0");
+        if (m < 0)
+            repair([&] { return "creature " + std::to_string(k) + " move count " + std::to_string(m) + " read as 0"; });
         if (taken > kMaxMoves)
-            repair("creature " + std::to_string(k) + " had " + std::to_string(taken) + " moves, the first 4 kept");
+            repair([&] {
+                return "creature " + std::to_string(k) + " had " + std::to_string(taken) + " moves, the first 4 kept";
+            });
         c.numMoves = std::min(taken, kMaxMoves);
         c.moveSel = f.next();
         if (!c.moveSel || taken < wanted)
-            repair("creature " + std::to_string(k) + " cut short after " + std::to_string(before - f.remaining()) +
-                   " fields");
+            repair([&] {
+                return "creature " + std::to_string(k) + " cut short after " + std::to_string(before - f.remaining()) +
+                       " fields";
+            });
     }
     const int found = static_cast<int>(creatures.size());
-    if (found < n) repair("creature count " + std::to_string(n) + ", only " + std::to_string(found) + " present");
+    if (found < n)
+        repair([&] { return "creature count " + std::to_string(n) + ", only " + std::to_string(found) + " present"; });
 
     int items = count(f.next(), "item count", 0);
     if (items < 0) {
-        repair("item count " + std::to_string(items) + " read as 0");
+        repair([&] { return "item count " + std::to_string(items) + " read as 0"; });
         items = 0;
     }
     std::vector<std::string_view> inv_fields;
     if (items > 0) inv_fields.reserve(std::min(static_cast<size_t>(items), f.remaining()));
     while (static_cast<int>(inv_fields.size()) < items && f.remaining() > 0) inv_fields.push_back(*f.next());
     const int held = static_cast<int>(inv_fields.size());
-    if (held < items) repair("item count " + std::to_string(items) + ", only " + std::to_string(held) + " present");
+    if (held < items)
+        repair([&] { return "item count " + std::to_string(items) + ", only " + std::to_string(held) + " present"; });
 
     const bool had_tail = f.remaining() > 0;
     std::optional<std::string_view> completed;
@@ -417,7 +595,8 @@ read_result read(std::string_view text, int slot) {
         flags = f.next();
     }
     result.cut_short = shortened;
-    if (f.remaining() > 0) repair(std::to_string(f.remaining()) + " fields after the flag string dropped");
+    if (f.remaining() > 0)
+        repair([&] { return std::to_string(f.remaining()) + " fields after the flag string dropped"; });
 
     plat::Value::Object obj;
     auto put = [&obj](std::string_view key, plat::Value v) { obj.emplace_hint(obj.end(), key, std::move(v)); };
@@ -445,9 +624,7 @@ read_result read(std::string_view text, int slot) {
     put_text("ver", ver);
     in_creature_key_order(found, [&](int k) {
         const creature_fields& c = creatures[k - 1];
-        std::string key = "zv";
-        key += std::to_string(k);
-        key += '_';
+        std::string key = zv_key(k, "_");
         const size_t stem = key.size();
         auto field = [&](std::string_view part) -> const std::string& {
             key.resize(stem);
@@ -471,77 +648,33 @@ read_result read(std::string_view text, int slot) {
     if (shortened) {
         result.faithful = false;
     } else {
-        result.written = write(result.object, slot, true).text;
-        const std::string& back = result.written;
-        result.faithful = back == text || (!had_tail && back.size() == text.size() + 4 && back.starts_with(text) &&
-                                           back.ends_with("|0|0"));
+        // Written back without the optional tail's two fields, the string gains "|0|0".
+        if (keep_written) {
+            result.written = write(result.object, slot, true).text;
+            const std::string_view back = result.written;
+            result.faithful = back == text || (!had_tail && back.size() == text.size() + Writer::kWrittenTail.size() &&
+                                               back.starts_with(text) && back.ends_with(Writer::kWrittenTail));
+        } else {
+            Writer w(slot, true);
+            w.match(text, !had_tail);
+            write_into(w, result.object);
+            result.faithful = w.matched();
+        }
         if (!result.faithful) plat::log(where() + "string does not come back the same when written");
     }
     return result;
 }
 
+}  // namespace
+
+read_result read(std::string_view text, int slot) { return read_text(text, slot, true); }
+read_result read_object(std::string_view text, int slot) { return read_text(text, slot, false); }
+
 write_result write(const plat::Value& object, int slot, bool quiet) {
     Writer w(slot, quiet);
-    if (const auto* obj = object.as_object()) {
-        // Room for a few characters a key, so the string mostly grows in place.
-        w.reserve(8 * (obj->size() + 4));
-    } else {
-        w.note("no slot object to write");
-    }
-    const slot_entry o = slot_entries(object);
-
-    w.text_field(*o.name);
-    // No badges, 0 and an empty text are all written as 0.
-    const plat::Value& badges = *o.badges;
-    const auto* badge_text = badges.as_text();
-    if (badge_text && !badge_text->empty()) {
-        w.field(*badge_text);
-    } else if (badges.is_bool() || (badges.is_number() && *badges.as_number() != 0)) {
-        w.text_field(badges);
-    } else {
-        w.field("0");
-    }
-    w.value_or_zero(*o.money, "money");
-    w.value_or_zero(*o.unlocked, "unlocked");
-    w.value_or_zero(*o.levelAttempted, "levelAttempted");
-    w.value_or_zero(*o.ver, "ver");
-
-    const int n = to_int(*o.hmp);
-    const std::vector<creature_entry> creatures = creature_entries(object, n);
-    if (static_cast<int>(creatures.size()) < n)
-        w.note("creature count " + std::to_string(n) + ", only " + std::to_string(creatures.size()) + " present");
-    w.field(std::to_string(creatures.size()));
-    for (const creature_entry& c : creatures) {
-        const std::string who = "creature " + std::to_string(c.k);
-        w.value_or_zero(*c.id, who, "id");
-        w.value_or_zero(*c.num, who, "species");
-        w.value_or_zero(*c.lvl, who, "level");
-        w.value_or_zero(*c.exp, who, "experience");
-        const int m = to_int(*c.numMoves);
-        const int kept = std::clamp(m, 0, kMaxMoves);
-        if (kept != m) w.note(who + " move count " + std::to_string(m) + " written as " + std::to_string(kept));
-        w.field(std::to_string(kept));
-        w.field(to_bool(*c.shiny) ? "1" : "0");
-        for (int slot_m = 0; slot_m < kept; ++slot_m) w.value_or_zero(*c.moves[slot_m], who, "move");
-        w.value_or_zero(*c.moveSel, who, "selected move");
-    }
-
-    const int items = to_int(*o.numInv);
-    const plat::Value& inv = *o.Inv;
-    const std::vector<int> held = item_indices(inv, items);
-    if (static_cast<int>(held.size()) < items)
-        w.note("item count " + std::to_string(items) + ", only " + std::to_string(held.size()) + " present");
-    w.field(std::to_string(held.size()));
-    for (int j : held) w.value_or_zero(inv[inv_key(j)], "item " + std::to_string(j), "id");
-
-    w.field(std::to_string(to_int(*o.CLevelCompleted)));
-    const plat::Value& flags = *o.CLevel1CodeUsed;
-    if (const auto* t = flags.as_text()) {
-        w.field(t->empty() ? std::string_view("0") : std::string_view(*t));
-    } else {
-        const std::string text = to_text(flags);
-        w.field(text.empty() ? "0" : text);
-    }
+    // Room for a few characters a key, so the string mostly grows in place.
+    if (const auto* obj = object.as_object()) w.reserve(8 * (obj->size() + 4));
+    write_into(w, object);
     return w.finish();
 }
 

@@ -7,6 +7,7 @@
 // Field order: name, badges, money, unlocked, levelAttempted, ver, N, then per creature
 // id, num, level, experience, M, shiny, M move ids, selected move; then I, I item ids,
 // challenge levels won and the one-time flag string (those two optional on reading).
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ struct read_result {
 // numbers for the counts, a Boolean (or nothing) for the shiny flags. `slot` names the slot
 // in the debug lines of every repair.
 read_result read(std::string_view text, int slot);
+// The same reading for a caller that keeps only the object and whether it is faithful: the
+// written-back string is compared as it is made, never kept (`written` stays empty).
+read_result read_object(std::string_view text, int slot);
 
 struct write_result {
     std::string text;
@@ -64,6 +68,8 @@ struct write_result {
 // the debug lines; no line is written when `quiet` is set.
 write_result write(const plat::Value& object, int slot, bool quiet = false);
 
+// prefix + n + suffix, as every numbered key and name is made ("p" + 1, "zv" + 12 + "_exp").
+std::string numbered(std::string_view prefix, int n, std::string_view suffix = {});
 // The slot object's keys of creature k ("zv" + k + field) and of item j ("Inv" + j).
 std::string zv_key(int k, std::string_view field);
 std::string inv_key(int j);
@@ -103,7 +109,12 @@ slot_entry slot_entries(const plat::Value& slot);
 std::vector<creature_entry> creature_entries(const plat::Value& slot, int limit);
 // The item numbers 1..limit that an `Inv` object holds, ascending.
 std::vector<int> item_indices(const plat::Value& inv, int limit);
-
+// The same with each item's value: item j and where the `Inv` object holds it.
+struct item_entry {
+    int j;
+    const plat::Value* value;
+};
+std::vector<item_entry> item_entries(const plat::Value& inv, int limit);
 // Calls f(k) for k = 1..limit in the order of their keys zv_key(k, "_..."): a number's keys
 // sort after those of every number it begins ("zv1_" after "zv10_"). A slot object built
 // in this order puts every key at the end of the map.

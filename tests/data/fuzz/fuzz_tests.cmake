@@ -17,7 +17,8 @@ if(DEFINED ZV_FUZZ_SECONDS AND NOT ZV_FUZZ_SECONDS STREQUAL "60")
   set(ZORVEL_FUZZ_SECONDS ${ZV_FUZZ_SECONDS} CACHE STRING "Seconds each fuzz test runs its fuzzer" FORCE)
 endif()
 
-# zv_fuzz_test(NAME <target file name> CODE <sources> [SUPPORT <sources>] MAX_LEN <bytes> [OPTIMISED])
+# zv_fuzz_test(NAME <target file name> CODE <sources> [SUPPORT <sources>] MAX_LEN <bytes> [OPTIMISED]
+#              [UNGUIDED <ignorelists>])
 # libFuzzer is guided only by code built with coverage hooks; the libraries are not, so the
 # reader's own sources are built once more, instrumented, into the fuzzer itself (the linker
 # then takes no copy of them from the libraries). The C++ and JSON library code that those
@@ -27,7 +28,9 @@ endif()
 # that code at -O2 rather than the preset's -O1 and keeps UBSan (only UBSan) out of the
 # library code it inlines (tests/fuzz_library_ubsan.ignorelist): the same checks of our
 # code in runs that cost less. Its SUPPORT sources, such as the store that a reader writes
-# into, are built again that way too, without coverage hooks.
+# into, are built again that way too, without coverage hooks. UNGUIDED lists name more of the
+# target's code (its own checks, parts of the reader) that gets no coverage hooks: it is
+# checked as before, but does not guide the fuzzer.
 # The run works on a fresh copy of the seed corpus, so what it finds for coverage never
 # leaks into the tree; a crash, a leak or a hang (a run over a second) is written into the
 # seed corpus itself, so that every later run replays it until it is mended.
@@ -38,7 +41,7 @@ file(MD5 ${ZV_FUZZ_IGNORELIST} ZV_FUZZ_IGNORELIST_MD5)
 file(MD5 ${ZV_FUZZ_UBSAN_IGNORELIST} ZV_FUZZ_UBSAN_IGNORELIST_MD5)
 
 function(zv_fuzz_test)
-  cmake_parse_arguments(F "OPTIMISED" "NAME;MAX_LEN;CORPUS" "CODE;SUPPORT" ${ARGN})
+  cmake_parse_arguments(F "OPTIMISED" "NAME;MAX_LEN;CORPUS" "CODE;SUPPORT;UNGUIDED" ${ARGN})
   set(target fuzz_${F_NAME})
   if(NOT TARGET ${target})
     message(FATAL_ERROR "no fuzz target ${target}")
@@ -50,6 +53,15 @@ function(zv_fuzz_test)
   foreach(t IN ITEMS ${target} ${target}_code)
     target_compile_options(${t} PRIVATE -fsanitize-coverage-ignorelist=${ZV_FUZZ_IGNORELIST})
     target_compile_definitions(${t} PRIVATE ZV_FUZZ_IGNORELIST_MD5=${ZV_FUZZ_IGNORELIST_MD5})
+  endforeach()
+  foreach(list IN LISTS F_UNGUIDED)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
+    file(MD5 ${list} list_md5)
+    get_filename_component(list_name ${list} NAME_WE)
+    foreach(t IN ITEMS ${target} ${target}_code)
+      target_compile_options(${t} PRIVATE -fsanitize-coverage-ignorelist=${list})
+      target_compile_definitions(${t} PRIVATE ZV_FUZZ_UNGUIDED_${list_name}_MD5=${list_md5})
+    endforeach()
   endforeach()
   target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_code>)
   set(built ${target} ${target}_code)
@@ -79,10 +91,13 @@ set(ZV_SLOT_SUPPORT ${CMAKE_SOURCE_DIR}/code/platform/value.cpp ${CMAKE_SOURCE_D
   ${CMAKE_SOURCE_DIR}/code/platform/log.cpp)
 zv_fuzz_test(NAME slot_string_fuzz MAX_LEN 4096 CORPUS ${CMAKE_CURRENT_LIST_DIR}/string_corpus OPTIMISED
   CODE ${CMAKE_SOURCE_DIR}/code/data/slot_strings.cpp SUPPORT ${ZV_SLOT_SUPPORT})
+set(ZV_SLOT_UNGUIDED_import ${CMAKE_CURRENT_LIST_DIR}/import_writer.ignorelist)
+set(ZV_SLOT_UNGUIDED_object)
 foreach(slot_target IN ITEMS import object)
   zv_fuzz_test(NAME slot_${slot_target}_fuzz MAX_LEN 4096 CORPUS ${CMAKE_CURRENT_LIST_DIR}/${slot_target}_corpus OPTIMISED
     CODE ${CMAKE_SOURCE_DIR}/code/data/slot_strings.cpp ${CMAKE_SOURCE_DIR}/code/data/profile.cpp
-    SUPPORT ${ZV_SLOT_SUPPORT} ${CMAKE_SOURCE_DIR}/code/platform/http.cpp)
+    SUPPORT ${ZV_SLOT_SUPPORT} ${CMAKE_SOURCE_DIR}/code/platform/http.cpp
+    UNGUIDED ${CMAKE_CURRENT_LIST_DIR}/slot_checks.ignorelist ${ZV_SLOT_UNGUIDED_${slot_target}})
 endforeach()
 
 file(GLOB ZV_FUZZ_LISTS ${CMAKE_SOURCE_DIR}/tests/*/fuzz/fuzz_tests.cmake)

@@ -16,10 +16,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     slot_fuzz::Run run;
     std::optional<plat::Form> form = plat::decode_form(slot_fuzz::body_of(data, size));
     if (!form) return 0;
-    const plat::Answer answer{std::move(*form)};
+    // A field as plat::Answer reads it (a name that repeats answers its first value), taken
+    // out of the form rather than copied.
+    auto take = [&fields = *form](std::string_view name) -> std::optional<std::string> {
+        for (auto& [n, v] : fields)
+            if (n == name) return std::move(v);
+        return std::nullopt;
+    };
     plat::MemoryStore& store = run.store();
     // The import's write: the strings as they come, the version, then the rebuilt objects.
-    std::optional<std::string> info[3] = {answer.get("info1"), answer.get("info2"), answer.get("info3")};
+    std::optional<std::string> info[3] = {take("info1"), take("info2"), take("info3")};
     // Every load starts as the import ends, rebuilding the three slot objects from the
     // strings, so a slot that goes round the store leaves that to its first load; the
     // strings are needed here only for the rebuild.
