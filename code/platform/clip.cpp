@@ -25,6 +25,31 @@ bool same_bits(const Rect& a, const Rect& b) {
   return ((v(a.x) ^ v(b.x)) | (v(a.y) ^ v(b.y)) | (v(a.w) ^ v(b.w)) | (v(a.h) ^ v(b.h))) == 0;
 }
 
+// The authored action of a frame, or none, with the frames around it that have no action
+// of their own: [quiet_from, quiet_to).
+const FrameIndex::Action* action_at(const std::vector<FrameIndex::Action>& actions, int frame, int& quiet_from,
+                                    int& quiet_to) {
+  auto it = std::lower_bound(actions.begin(), actions.end(), frame,
+                             [](const FrameIndex::Action& a, int f) { return a.frame < f; });
+  const bool here = it != actions.end() && it->frame == frame;
+  if (here) {
+    auto next = std::next(it);
+    quiet_from = frame + 1;
+    quiet_to = next == actions.end() ? std::numeric_limits<int>::max() : next->frame;
+  } else {
+    quiet_from = it == actions.begin() ? std::numeric_limits<int>::min() : std::prev(it)->frame + 1;
+    quiet_to = it == actions.end() ? std::numeric_limits<int>::max() : it->frame;
+  }
+  return here ? &*it : nullptr;
+}
+
+// The look span that holds a frame: the spans cover every frame from 1 on.
+size_t span_holding(const std::vector<FrameIndex::LookSpan>& spans, int frame) {
+  auto it = std::upper_bound(spans.begin(), spans.end(), frame,
+                             [](int f, const FrameIndex::LookSpan& s) { return f < s.from; });
+  return static_cast<size_t>(std::prev(it) - spans.begin());
+}
+
 std::shared_ptr<const ClipDef> empty_def() {
   static auto def = std::make_shared<const ClipDef>();
   return def;
@@ -94,20 +119,16 @@ void LazyFrameIndex::build(const ClipDef& def) const {
 
   const int total = def.total_frames;
   if (total <= 1) return;
-  const auto& actions = out->actions;
-  const auto& spans = out->looks;
-  auto action_from = [&](int f) {
-    return std::lower_bound(actions.begin(), actions.end(), f,
-                            [](const FrameIndex::Action& a, int frame) { return a.frame < frame; });
-  };
   out->steps.resize(static_cast<size_t>(total) + 1);
   for (int f = 1; f <= total; ++f) {
-    // The chain of authored actions as enter follows it.
+    // The chain of authored actions as enter follows it. Every way out of it looks the
+    // last frame up last, so the quiet frames are those around it.
     int at = f >= total ? 1 : f + 1;
     bool playing = true, plain = true;
+    int quiet_from = 0, quiet_to = 0;
     for (int depth = 0;; ++depth) {
-      auto a = action_from(at);
-      if (a == actions.end() || a->frame != at) break;
+      const FrameIndex::Action* a = action_at(out->actions, at, quiet_from, quiet_to);
+      if (!a) break;
       if (a->action->kind == FrameAction::Kind::stop) {
         playing = false;
         break;
@@ -121,19 +142,7 @@ void LazyFrameIndex::build(const ClipDef& def) const {
       if (a->target == at) break;
       at = a->target;
     }
-    auto span = std::upper_bound(spans.begin(), spans.end(), at,
-                                 [](int frame, const FrameIndex::LookSpan& sp) { return frame < sp.from; });
-    // The quiet frames around the last one, as authored_action_at finds them.
-    auto it = action_from(at);
-    int quiet_from, quiet_to;
-    if (it != actions.end() && it->frame == at) {
-      quiet_from = at + 1;
-      quiet_to = std::next(it) == actions.end() ? kLast : std::next(it)->frame;
-    } else {
-      quiet_from = it == actions.begin() ? std::numeric_limits<int>::min() : std::prev(it)->frame + 1;
-      quiet_to = it == actions.end() ? kLast : it->frame;
-    }
-    out->steps[static_cast<size_t>(f)] = {at, static_cast<int>(std::prev(span) - spans.begin()), quiet_from, quiet_to,
+    out->steps[static_cast<size_t>(f)] = {at, static_cast<int>(span_holding(out->looks, at)), quiet_from, quiet_to,
                                           playing, plain};
   }
 }
@@ -209,17 +218,19 @@ void Clip::refresh_look() const {
   } else if (frame_ <= spans.front().to) {
     at = 0;
   } else {
-    auto it = std::upper_bound(spans.begin(), spans.end(), frame_,
-                               [](int f, const FrameIndex::LookSpan& s) { return f < s.from; });
-    at = static_cast<size_t>(std::prev(it) - spans.begin());
+    at = span_holding(spans, frame_);
   }
-  look_span_ = static_cast<int>(at);
+  take_span(spans, at);
+  look_frame_ = frame_;
+}
+
+void Clip::take_span(const std::vector<FrameIndex::LookSpan>& spans, size_t at) const {
   const FrameIndex::LookSpan& span = spans[at];
+  look_span_ = static_cast<int>(at);
   look_ = span.look >= 0 ? &def_->looks[static_cast<size_t>(span.look)].look : nullptr;
   look_lo_ = span.from;
   look_hi_ = span.to;
   own_bounds_ = span.bounds;
-  look_frame_ = frame_;
 }
 
 bool Clip::own_hit(Point local) const {
@@ -286,19 +297,7 @@ const FrameIndex::Action* Clip::authored_action_at(int frame) {
   if (frame >= quiet_from_ && frame < quiet_to_) return nullptr;
   // The definition never changes: the frames around this one that have no action of their
   // own are remembered, and a clip stepping through them looks nothing up.
-  const auto& actions = def_->index().actions;
-  auto it = std::lower_bound(actions.begin(), actions.end(), frame,
-                             [](const FrameIndex::Action& a, int f) { return a.frame < f; });
-  const bool here = it != actions.end() && it->frame == frame;
-  if (here) {
-    auto next = std::next(it);
-    quiet_from_ = frame + 1;
-    quiet_to_ = next == actions.end() ? std::numeric_limits<int>::max() : next->frame;
-  } else {
-    quiet_from_ = it == actions.begin() ? std::numeric_limits<int>::min() : std::prev(it)->frame + 1;
-    quiet_to_ = it == actions.end() ? std::numeric_limits<int>::max() : it->frame;
-  }
-  return here ? &*it : nullptr;
+  return action_at(def_->index().actions, frame, quiet_from_, quiet_to_);
 }
 
 bool Clip::advance_by_index() {
@@ -314,12 +313,7 @@ bool Clip::advance_by_index() {
   quiet_to_ = step.quiet_to;
   if (step.span != look_span_) {
     const Rect before = own_bounds_;
-    const FrameIndex::LookSpan& span = index.looks[static_cast<size_t>(step.span)];
-    look_span_ = step.span;
-    look_ = span.look >= 0 ? &def_->looks[static_cast<size_t>(span.look)].look : nullptr;
-    look_lo_ = span.from;
-    look_hi_ = span.to;
-    own_bounds_ = span.bounds;
+    take_span(index.looks, static_cast<size_t>(step.span));
     // Only the look it ends on counts: nothing reads the bounds in between.
     if (!same_bits(before, own_bounds_)) mark_bounds();
   }

@@ -94,6 +94,8 @@ class Clip : public DisplayObject {
 
  private:
   void refresh_look() const;
+  // The look, range and bounds of one span of the definition's index.
+  void take_span(const std::vector<FrameIndex::LookSpan>& spans, size_t at) const;
   // A step of a playing clip taken whole from its definition's index: the frame, play state,
   // look and marks that entering frame by frame leaves. False, having done nothing, where
   // the index does not answer (code actions, children to place, an action with no target).
