@@ -170,7 +170,7 @@ uint64_t next_stage_stamp = 0;
 bool axis_aligned(const Matrix& m) { return m.b == 0 && m.c == 0; }
 }  // namespace
 
-void DisplayObject::changed(Mark m) {
+void DisplayObject::mark_changed(Mark m) {
   if (m == Mark::transform) {
     mark_stage();
     // Its own bounds are in its own coordinates; its parent's hold it where it was.

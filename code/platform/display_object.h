@@ -221,7 +221,12 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     ++detail::tree_changes;
     walked_changed_from(was);
   }
-  void changed(Mark m);
+  // A write marks at most once: an object and parent marked already (the second of x and y)
+  // need no call.
+  void changed(Mark m) {
+    if (m == Mark::transform ? !stage_dirty_ || (parent_ && !parent_->bounds_dirty_) : !bounds_dirty_) mark_changed(m);
+  }
+  void mark_changed(Mark m);
   void walked_changed_from(bool was) {
     if (parent_ && was != walked()) parent_->walked_children_ += walked() ? 1 : -1;
   }

@@ -89,8 +89,17 @@ void zorv::set_Speed() {
   ySpeed = dir == "front" ? speed * multiplier : dir == "back" ? -speed * multiplier : 0;
 }
 
+void zorv::face(std::string_view facing) {
+  dir = facing;
+  way_ = facing == "left"    ? walk_Way::left
+         : facing == "right" ? walk_Way::right
+         : facing == "front" ? walk_Way::front
+         : facing == "back"  ? walk_Way::back
+                             : walk_Way::none;
+}
+
 void zorv::set_Direction(std::string_view facing) {
-  dir = std::string(facing);
+  face(facing);
   if (gfx) gfx->goto_and_play(facing);
   xSpeed = facing == "right" ? speed * multiplier : facing == "left" ? -speed * multiplier : 0;
   ySpeed = facing == "front" ? speed * multiplier : facing == "back" ? -speed * multiplier : 0;

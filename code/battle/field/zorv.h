@@ -18,6 +18,7 @@
 // Leaving the field: a creature that faints, escapes, is caught or is taken back is marked
 // `offField` before its effects are ended; from then on damage does nothing to it, so a
 // lingering effect can neither pay a second reward nor share experience again.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,7 +65,7 @@ class zorv : public _obj {
   std::shared_ptr<profile_zorv> myProfile;
   std::shared_ptr<candy> myCandy;
   plat::ClipPtr target;
-  // The facing.
+  // The facing; written only through set_Direction, which keeps the walk's copy of it.
   std::string dir = "front";
   std::shared_ptr<attack> myAttack;
 
@@ -198,7 +199,15 @@ class zorv : public _obj {
   // A damage or experience number on the creature, as an effect that ends with its clip.
   void show_Number(const std::string& text, uint32_t colour, double size = 0);
 
+ protected:
+  // `dir` and the walk's way for a facing, as every set_Direction starts.
+  void face(std::string_view facing);
+
  private:
+  // The facing as the walk reads it every frame, without comparing texts.
+  enum class walk_Way : uint8_t { none, left, right, front, back };
+  walk_Way way_ = walk_Way::front;
+  void use_Move_On_Self();
   std::weak_ptr<screen_Level> level_;
   // The host of field_ for the frame's own steps, which its own list calls: it is alive
   // while the weak link holds, and reading that takes no count.
@@ -206,3 +215,16 @@ class zorv : public _obj {
   // The list entry check_Effects answers with, or none.
   const std::shared_ptr<effects>* find_Effect(effect_Kind kind) const;
 };
+
+// Asked by every enemy every frame.
+inline bool zorv::check_If_Hit_Target() const {
+  if (!target) return false;
+  switch (way_) {
+    case walk_Way::left: return x <= target->x;
+    case walk_Way::right: return x >= target->x;
+    case walk_Way::front: return y >= target->y;
+    case walk_Way::back: return y <= target->y;
+    case walk_Way::none: break;
+  }
+  return false;
+}

@@ -25,7 +25,7 @@ zorv_Tower::~zorv_Tower() = default;
 void zorv_Tower::reset_Attack() { build_Attack(); }
 
 void zorv_Tower::set_Direction(std::string_view facing) {
-  dir = std::string(facing);
+  face(facing);
   if (gfx) gfx->goto_and_play(facing);
 }
 

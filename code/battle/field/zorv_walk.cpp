@@ -108,18 +108,6 @@ void zorv::set_Next_Location() {
   if (auto next = get_Target_From_Id(turnedAround ? currentPoint - 1 : currentPoint + 1)) target = std::move(next);
 }
 
-bool zorv::check_If_Hit_Target() const {
-  if (!target) return false;
-  // Compared as views of known length, which needs no library call.
-  using namespace std::string_view_literals;
-  const std::string_view facing = dir;
-  if (facing == "left"sv) return x <= target->x;
-  if (facing == "right"sv) return x >= target->x;
-  if (facing == "front"sv) return y >= target->y;
-  if (facing == "back"sv) return y <= target->y;
-  return false;
-}
-
 void zorv::get_Next_Location() {
   if (!on_Path()) return;
   const bool freeRoam = myProfile && myProfile->freeRoam;
@@ -237,6 +225,11 @@ void zorv::run_Cooldown() {
 
 void zorv::do_Attack_On_Self() {
   if (disabled || currentCoolDown != 0 || !myAttack || !myAttack->onSelf) return;
+  use_Move_On_Self();
+}
+
+// Apart from the test above, which every enemy's frame makes and few pass.
+[[gnu::noinline]] void zorv::use_Move_On_Self() {
   currentCoolDown = coolDown;
   std::shared_ptr<attack> move = myAttack;
   move->do_Attack(nullptr);
