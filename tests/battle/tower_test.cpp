@@ -77,6 +77,8 @@ TEST_F(Tower, TheTargetingOrder) {
   } cases[] = {
       {"evasion and decoy", {{0, HIGH}, {1, LOW}, {3, LOW}, {4, DECOY}}, STRIKE, {"E", "D", "B", "C", "A"}},
       {"two raised", {{0, HIGH}, {2, HIGH}}, STRIKE, {"B", "D", "E", "C", "A"}},
+      {"three raised", {{0, HIGH}, {2, HIGH}, {4, HIGH}}, STRIKE, {"B", "D", "E", "C", "A"}},
+      {"three decoys", {{0, DECOY}, {2, DECOY}, {4, DECOY}}, STRIKE, {"E", "C", "A", "B", "D"}},
       {"both evasions go last", {{0, LOW}, {0, HIGH}}, STRIKE, {"B", "C", "D", "E", "A"}},
       {"a variant counts as the decoy", {{2, SKIMAS}, {3, DECOY}}, STRIKE, {"D", "C", "A", "B", "E"}},
       {"protected ones are no targets", {{1, PROTECT}, {3, PROTECT}}, STRIKE, {"A", "C", "E"}},

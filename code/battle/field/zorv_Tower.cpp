@@ -115,20 +115,30 @@ namespace {
 using List = std::vector<std::shared_ptr<zorv>>;
 
 // Every member that carries the kind, visited from front to back, is moved to the front;
-// so they end up first in the reverse of their order.
-void to_Front(List& list, effect_Kind kind) {
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (!list[i]->has_Effect(kind)) continue;
-    std::rotate(list.begin(), list.begin() + static_cast<long>(i), list.begin() + static_cast<long>(i) + 1);
-  }
+// so they end up first in the reverse of their order, the others after them in theirs.
+// Built in one pass into `out`, which then becomes the list.
+void to_Front(List& list, effect_Kind kind, List& out) {
+  out.clear();
+  for (size_t i = list.size(); i-- > 0;)
+    if (list[i]->has_Effect(kind)) out.push_back(std::move(list[i]));
+  if (out.empty()) return;
+  for (auto& c : list)
+    if (c) out.push_back(std::move(c));
+  list.swap(out);
 }
 
-// Visited from back to front, each carrier is moved to the end.
-void to_Back(List& list, effect_Kind kind) {
-  for (size_t i = list.size(); i-- > 0;) {
-    if (!list[i]->has_Effect(kind)) continue;
-    std::rotate(list.begin() + static_cast<long>(i), list.begin() + static_cast<long>(i) + 1, list.end());
-  }
+// Visited from back to front, each carrier is moved to the end: the others keep their
+// order, the carriers follow in the reverse of theirs.
+void to_Back(List& list, effect_Kind kind, List& out) {
+  out.clear();
+  for (size_t i = list.size(); i-- > 0;)
+    if (list[i]->has_Effect(kind)) out.push_back(std::move(list[i]));
+  if (out.empty()) return;
+  const size_t carriers = out.size();
+  for (auto& c : list)
+    if (c) out.push_back(std::move(c));
+  std::rotate(out.begin(), out.begin() + static_cast<long>(carriers), out.end());
+  list.swap(out);
 }
 
 }  // namespace
@@ -136,9 +146,13 @@ void to_Back(List& list, effect_Kind kind) {
 void zorv_Tower::filter(std::vector<std::shared_ptr<zorv>>& candidates) {
   if (!myAttack || myAttack->myName != "Feint")
     std::erase_if(candidates, [](const std::shared_ptr<zorv>& c) { return c->has_Effect(kind_of<effects_protect>()); });
-  to_Front(candidates, kind_of<effects_Lower_Evasiveness>());
-  to_Back(candidates, kind_of<effects_Increase_Evasiveness>());
-  to_Front(candidates, kind_of<effects_serzak>());
+  // Taken out of the member while in use, as the candidate list is.
+  List out = std::move(sorted_);
+  to_Front(candidates, kind_of<effects_Lower_Evasiveness>(), out);
+  to_Back(candidates, kind_of<effects_Increase_Evasiveness>(), out);
+  to_Front(candidates, kind_of<effects_serzak>(), out);
+  out.clear();
+  sorted_ = std::move(out);
 }
 
 void zorv_Tower::get_Direction(const zorv& creature) {

@@ -65,5 +65,7 @@ class zorv_Tower : public zorv {
   void add_Near_Targets(const std::vector<std::shared_ptr<zorv>>& enemies, std::vector<std::shared_ptr<zorv>>& candidates);
   // The candidate list of checkEnemy, kept between frames so a frame allocates nothing.
   std::vector<std::shared_ptr<zorv>> candidates_;
+  // The list filter builds each reordering into, kept for the same reason.
+  std::vector<std::shared_ptr<zorv>> sorted_;
   bool warnedNoRange_ = false;
 };
