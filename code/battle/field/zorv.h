@@ -65,6 +65,14 @@ class zorv : public _obj {
   std::shared_ptr<profile_zorv> myProfile;
   std::shared_ptr<candy> myCandy;
   plat::ClipPtr target;
+
+ private:
+  // The facing as the walk reads it every frame, without comparing texts; beside the
+  // target, which the same test reads.
+  enum class walk_Way : uint8_t { none, left, right, front, back };
+  walk_Way way_ = walk_Way::front;
+
+ public:
   // The facing; written only through set_Direction, which keeps the walk's copy of it.
   std::string dir = "front";
   std::shared_ptr<attack> myAttack;
@@ -204,9 +212,6 @@ class zorv : public _obj {
   void face(std::string_view facing);
 
  private:
-  // The facing as the walk reads it every frame, without comparing texts.
-  enum class walk_Way : uint8_t { none, left, right, front, back };
-  walk_Way way_ = walk_Way::front;
   void use_Move_On_Self();
   std::weak_ptr<screen_Level> level_;
   // The host of field_ for the frame's own steps, which its own list calls: it is alive
