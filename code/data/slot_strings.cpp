@@ -598,7 +598,10 @@ read_result read_text(std::string_view text, int slot, bool keep_written) {
     if (f.remaining() > 0)
         repair([&] { return std::to_string(f.remaining()) + " fields after the flag string dropped"; });
 
+    // Eleven slot-wide keys at most, and eleven for each creature: the object's room is
+    // taken once.
     plat::Value::Object obj;
+    obj.reserve(11 + 11 * creatures.size());
     auto put = [&obj](std::string_view key, plat::Value v) { obj.emplace_hint(obj.end(), key, std::move(v)); };
     auto put_text = [&put](std::string_view key, std::optional<std::string_view> field) {
         if (field) put(key, plat::Value(*field));
@@ -611,6 +614,7 @@ read_result read_text(std::string_view text, int slot, bool keep_written) {
     }
     if (held != 0) {
         plat::Value::Object inv;
+        inv.reserve(static_cast<size_t>(held));
         in_item_key_order(held, [&](int j) { inv.emplace_hint(inv.end(), inv_key(j), plat::Value(inv_fields[j - 1])); });
         put("Inv", plat::Value(std::move(inv)));
     }
