@@ -415,8 +415,15 @@ std::string to_text(const plat::Value& v) {
     return "";
 }
 
-std::string string_key(int slot) { return numbered("timePlayed", slot); }
-std::string object_key(int slot) { return numbered("p", slot); }
+// Every load and save asks for the three slots' keys many times, so they are written out.
+std::string string_key(int slot) {
+    static constexpr std::string_view kKeys[] = {"timePlayed1", "timePlayed2", "timePlayed3"};
+    return slot >= 1 && slot <= 3 ? std::string(kKeys[slot - 1]) : numbered("timePlayed", slot);
+}
+std::string object_key(int slot) {
+    static constexpr std::string_view kKeys[] = {"p1", "p2", "p3"};
+    return slot >= 1 && slot <= 3 ? std::string(kKeys[slot - 1]) : numbered("p", slot);
+}
 std::string string_backup_key(int slot) { return numbered("timePlayed", slot, "_backup"); }
 std::string object_backup_key(int slot) { return numbered("p", slot, "_backup"); }
 
