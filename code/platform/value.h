@@ -48,6 +48,7 @@ class Boxed {
  private:
   std::unique_ptr<T> p_;
 };
+
 // The members of an object, sorted by key and unique, as a map keeps them, but in one
 // block: a slot object has dozens of members, and one allocation each made every load of a
 // save pay for dozens. Built in key order (emplace_hint at end(), after reserve) each member
@@ -196,7 +197,8 @@ class Value {
 
   // Member of an object; none when absent or when this is not an object.
   const Value& operator[](std::string_view key) const;
-  // Member for writing: turns a non-object into an empty object first.
+  // Member for writing: turns a non-object into an empty object first. The reference holds
+  // until a member is added to or removed from this object.
   Value& member(std::string_view key);
   bool has(std::string_view key) const;
 
