@@ -316,10 +316,13 @@ plat::Value profile::encode_Slot_Object() const {
     for (const auto& rec : zorvList)
         if (rec) records.push_back(rec.get());
     const int count = static_cast<int>(records.size());
+    // Eleven slot-wide keys and eleven for each creature at most.
+    o.reserve(11 + 11 * records.size());
 
     put("CLevel1CodeUsed", plat::Value(clevel1CodeUsed));
     put("CLevelCompleted", plat::Value(clevelCompleted));
     plat::Value::Object inv;
+    inv.reserve(inventory.size());
     slot_string::in_item_key_order(static_cast<int>(inventory.size()), [&](int j) {
         inv.emplace_hint(inv.end(), slot_string::inv_key(j), plat::Value(inventory[j - 1]));
     });

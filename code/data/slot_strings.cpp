@@ -415,8 +415,15 @@ std::string to_text(const plat::Value& v) {
     return "";
 }
 
-std::string string_key(int slot) { return numbered("timePlayed", slot); }
-std::string object_key(int slot) { return numbered("p", slot); }
+// Every load and save asks for the three slots' keys many times, so they are written out.
+std::string string_key(int slot) {
+    static constexpr std::string_view kKeys[] = {"timePlayed1", "timePlayed2", "timePlayed3"};
+    return slot >= 1 && slot <= 3 ? std::string(kKeys[slot - 1]) : numbered("timePlayed", slot);
+}
+std::string object_key(int slot) {
+    static constexpr std::string_view kKeys[] = {"p1", "p2", "p3"};
+    return slot >= 1 && slot <= 3 ? std::string(kKeys[slot - 1]) : numbered("p", slot);
+}
 std::string string_backup_key(int slot) { return numbered("timePlayed", slot, "_backup"); }
 std::string object_backup_key(int slot) { return numbered("p", slot, "_backup"); }
 
@@ -598,7 +605,10 @@ read_result read_text(std::string_view text, int slot, bool keep_written) {
     if (f.remaining() > 0)
         repair([&] { return std::to_string(f.remaining()) + " fields after the flag string dropped"; });
 
+    // Eleven slot-wide keys at most, and eleven for each creature: the object's room is
+    // taken once.
     plat::Value::Object obj;
+    obj.reserve(11 + 11 * creatures.size());
     auto put = [&obj](std::string_view key, plat::Value v) { obj.emplace_hint(obj.end(), key, std::move(v)); };
     auto put_text = [&put](std::string_view key, std::optional<std::string_view> field) {
         if (field) put(key, plat::Value(*field));
@@ -611,6 +621,7 @@ read_result read_text(std::string_view text, int slot, bool keep_written) {
     }
     if (held != 0) {
         plat::Value::Object inv;
+        inv.reserve(static_cast<size_t>(held));
         in_item_key_order(held, [&](int j) { inv.emplace_hint(inv.end(), inv_key(j), plat::Value(inv_fields[j - 1])); });
         put("Inv", plat::Value(std::move(inv)));
     }

@@ -134,16 +134,14 @@ struct Reader {
         size_t n;
         if (!count(n)) return false;
         Value::Object obj;
-        std::string last;
         for (size_t i = 0; i < n; ++i) {
           std::string key;
           if (!bytes(key)) return false;
           // Keys are written sorted and unique; anything else was not written by us.
-          if (i > 0 && !(last < key)) return false;
+          if (i > 0 && !(std::prev(obj.end())->first < key)) return false;
           Value item;
           if (!value(item, depth + 1)) return false;
-          obj.emplace_hint(obj.end(), key, std::move(item));
-          last = std::move(key);
+          obj.emplace_hint(obj.end(), std::move(key), std::move(item));
         }
         v = Value(std::move(obj));
         return true;

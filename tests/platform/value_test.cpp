@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 using plat::Value;
 
@@ -71,6 +72,27 @@ TEST(Value, MemberTurnsANonObjectIntoAnObject) {
   v.member("a").member("b") = "c";
   ASSERT_TRUE(v.is_object());
   EXPECT_EQ(*v["a"]["b"].as_text(), "c");
+}
+
+// An object keeps its members as a map would, however they are put in: sorted by byte
+// order, one per key, the first kept; the stored form shows the order.
+TEST(Value, ObjectMembersStaySortedAndUnique) {
+  Value::Object o{{"b", 1}, {"a", 2}, {"b", 3}, {"", 4}};
+  EXPECT_EQ(plat::encode_value(o), "o3:0:n4;1:an2;1:bn1;");
+  EXPECT_FALSE(o.emplace("a", 9).second);
+  // A hint that is wrong still puts the member in its place; one on a taken key changes nothing.
+  o.emplace_hint(o.end(), "B", 5);
+  o.emplace_hint(o.begin(), "c", 6);
+  EXPECT_EQ(o.emplace_hint(o.end(), "a", 7)->second, Value(2));
+  o.insert_or_assign("b", 8);
+  o["\xff"] = 10;
+  EXPECT_EQ(plat::encode_value(o), "o6:0:n4;1:Bn5;1:an2;1:bn8;1:cn6;1:\xffn10;");
+  EXPECT_EQ(o.erase("a"), 1u);
+  EXPECT_EQ(o.erase("a"), 0u);
+  EXPECT_EQ(o.erase(o.find(""))->first, "B");
+  EXPECT_EQ(plat::encode_value(o), "o4:1:Bn5;1:bn8;1:cn6;1:\xffn10;");
+  EXPECT_EQ(o.lower_bound("bb")->first, "c");
+  EXPECT_THROW(o.at("a"), std::out_of_range);
 }
 
 TEST(Value, EqualityIsByKindAndContent) {

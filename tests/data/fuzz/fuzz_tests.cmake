@@ -77,6 +77,19 @@ function(zv_fuzz_test)
       target_compile_definitions(${t} PRIVATE ZV_FUZZ_UBSAN_IGNORELIST_MD5=${ZV_FUZZ_UBSAN_IGNORELIST_MD5})
     endforeach()
   endif()
+  # ccache leaves -D out of its hash when it hashes the preprocessed source, so the lists'
+  # MD5 definitions alone may hand back an object built with an older list; it hashes the
+  # lists themselves too.
+  if(CCACHE_PROGRAM)
+    set(lists ${ZV_FUZZ_IGNORELIST} ${F_UNGUIDED})
+    if(F_OPTIMISED)
+      list(APPEND lists ${ZV_FUZZ_UBSAN_IGNORELIST})
+    endif()
+    list(JOIN lists ":" extra)
+    foreach(t IN LISTS built)
+      set_property(TARGET ${t} PROPERTY CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_EXTRAFILES=${extra} ${CCACHE_PROGRAM})
+    endforeach()
+  endif()
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   add_test(NAME ${target}
     COMMAND sh -c "s=\${ZORVEL_FUZZ_SECONDS:-\$3}; rm -rf \"$1\" && mkdir -p \"$1\" && cp \"$2\"/* \"$1\"/ && exec \"$0\" -max_total_time=$s -timeout=1 -max_len=$4 -print_final_stats=1 -artifact_prefix=\"$2\"/ \"$1\""
