@@ -72,6 +72,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // it leaves the rest of the list untouched.
   uint32_t walked_children_ = 0;
 
+ protected:
+  // Whether advance() may move the timeline (a playing clip of more than one frame); the
+  // pass calls it for no other object. Beside the children list, which the pass reads with it.
+  bool timeline_live_ = false;
+
  public:
   // Frozen objects' timelines (and those of everything below) do not advance.
   bool frozen = false;
@@ -79,11 +84,6 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool visible = true;
   bool mouse_enabled = true;   // may itself be a press target
   bool mouse_children = true;  // its children may be press targets
-
- protected:
-  // Whether advance() may move the timeline (a playing clip of more than one frame); the
-  // pass calls it for no other object.
-  bool timeline_live_ = false;
 
  private:
   // Set by a mark: the stage matrix no longer holds. A change of an object's transform or
