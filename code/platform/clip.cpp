@@ -293,10 +293,7 @@ void Clip::show_frame(int frame) {
   if (!timeline_children_.empty()) sync_children();
 }
 
-const FrameIndex::Action* Clip::authored_action_at(int frame) {
-  if (frame >= quiet_from_ && frame < quiet_to_) return nullptr;
-  // The definition never changes: the frames around this one that have no action of their
-  // own are remembered, and a clip stepping through them looks nothing up.
+const FrameIndex::Action* Clip::look_up_action(int frame) {
   return action_at(def_->index().actions, frame, quiet_from_, quiet_to_);
 }
 
@@ -323,8 +320,7 @@ bool Clip::advance_by_index() {
 
 void Clip::enter(int frame, int depth) {
   show_frame(frame);
-  const FrameIndex::Action* authored =
-      frame >= quiet_from_ && frame < quiet_to_ ? nullptr : authored_action_at(frame);
+  const FrameIndex::Action* authored = authored_action_at(frame);
   const auto coded = has_code_actions_ ? code_actions_.find(frame) : code_actions_.end();
   if (!authored && coded == code_actions_.end()) return;
   // A code action may drop the clip; an authored one only moves the playhead, and once it

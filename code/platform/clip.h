@@ -107,8 +107,13 @@ class Clip : public DisplayObject {
   void start_first_frame();
   int timeline_index(const DisplayObject* child) const;
   void sync_children();
-  // The authored action of that frame, or none.
-  const FrameIndex::Action* authored_action_at(int frame);
+  // The authored action of that frame, or none. The definition never changes: the frames
+  // around the last one asked that have no action of their own are remembered, and a clip
+  // stepping through them looks nothing up.
+  const FrameIndex::Action* authored_action_at(int frame) {
+    return frame >= quiet_from_ && frame < quiet_to_ ? nullptr : look_up_action(frame);
+  }
+  const FrameIndex::Action* look_up_action(int frame);
   DisplayPtr make_child(const ChildDef& cd);
 
   // Every change of playing_ goes through here: the timeline pass reads the base's flag.
