@@ -116,29 +116,24 @@ using List = std::vector<std::shared_ptr<zorv>>;
 
 // Every member that carries the kind, visited from front to back, is moved to the front;
 // so they end up first in the reverse of their order, the others after them in theirs.
-// Built in one pass into `out`, which then becomes the list.
-void to_Front(List& list, effect_Kind kind, List& out) {
+// Built in one pass into `out`, which then becomes the list; the number of carriers.
+size_t to_Front(List& list, effect_Kind kind, List& out) {
   out.clear();
   for (size_t i = list.size(); i-- > 0;)
     if (list[i]->has_Effect(kind)) out.push_back(std::move(list[i]));
-  if (out.empty()) return;
+  const size_t carriers = out.size();
+  if (carriers == 0) return 0;
   for (auto& c : list)
     if (c) out.push_back(std::move(c));
   list.swap(out);
+  return carriers;
 }
 
 // Visited from back to front, each carrier is moved to the end: the others keep their
 // order, the carriers follow in the reverse of theirs.
 void to_Back(List& list, effect_Kind kind, List& out) {
-  out.clear();
-  for (size_t i = list.size(); i-- > 0;)
-    if (list[i]->has_Effect(kind)) out.push_back(std::move(list[i]));
-  if (out.empty()) return;
-  const size_t carriers = out.size();
-  for (auto& c : list)
-    if (c) out.push_back(std::move(c));
-  std::rotate(out.begin(), out.begin() + static_cast<long>(carriers), out.end());
-  list.swap(out);
+  const size_t carriers = to_Front(list, kind, out);
+  std::rotate(list.begin(), list.begin() + static_cast<long>(carriers), list.end());
 }
 
 }  // namespace
