@@ -85,8 +85,12 @@ void zorv::set_Speed() {
     mod = 0;
   }
   speed = (myProfile ? myProfile->speed : 0) * mod / 10;
-  xSpeed = dir == "right" ? speed * multiplier : dir == "left" ? -speed * multiplier : 0;
-  ySpeed = dir == "front" ? speed * multiplier : dir == "back" ? -speed * multiplier : 0;
+  set_Steps(way_);
+}
+
+void zorv::set_Steps(walk_Way way) {
+  xSpeed = way == walk_Way::right ? speed * multiplier : way == walk_Way::left ? -speed * multiplier : 0;
+  ySpeed = way == walk_Way::front ? speed * multiplier : way == walk_Way::back ? -speed * multiplier : 0;
 }
 
 void zorv::face(std::string_view facing) {
@@ -100,9 +104,10 @@ void zorv::face(std::string_view facing) {
 
 void zorv::set_Direction(std::string_view facing) {
   face(facing);
+  // This call's facing, whatever the sprite's frame actions do meanwhile.
+  const walk_Way way = way_;
   if (gfx) gfx->goto_and_play(facing);
-  xSpeed = facing == "right" ? speed * multiplier : facing == "left" ? -speed * multiplier : 0;
-  ySpeed = facing == "front" ? speed * multiplier : facing == "back" ? -speed * multiplier : 0;
+  set_Steps(way);
 }
 
 void zorv::rotate_Me(std::string_view way) {

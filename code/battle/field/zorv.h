@@ -212,6 +212,8 @@ class zorv : public _obj {
   void face(std::string_view facing);
 
  private:
+  // The displacement of one frame for a facing at the current speed.
+  void set_Steps(walk_Way way);
   void use_Move_On_Self();
   std::weak_ptr<screen_Level> level_;
   // The host of field_ for the frame's own steps, which its own list calls: it is alive
