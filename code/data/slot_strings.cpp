@@ -326,41 +326,18 @@ std::vector<creature_entry> creature_entries(const plat::Value& slot, int limit)
     return out;
 }
 
-namespace {
-
-// Calls f(j, value) for every key "Inv" + j of an `Inv` object with j in 1..limit, in key order.
-template <class F>
-void each_item(const plat::Value& inv, int limit, F&& f) {
+std::vector<item_entry> item_entries(const plat::Value& inv, int limit) {
+    std::vector<item_entry> out;
     const auto* obj = inv.as_object();
-    if (obj == nullptr) return;
+    if (obj == nullptr) return out;
+    if (limit > 0) out.reserve(std::min(static_cast<size_t>(limit), obj->size()));
     for (const auto& [key, value] : *obj) {
         if (!key.starts_with("Inv") || key.size() < 4 || key.size() > 13 || key[3] == '0') continue;
         int j = 0;
         auto [end, ec] = std::from_chars(key.data() + 3, key.data() + key.size(), j);
         if (ec != std::errc() || end != key.data() + key.size()) continue;
-        if (j >= 1 && j <= limit) f(j, value);
+        if (j >= 1 && j <= limit) out.push_back({j, &value});
     }
-}
-
-size_t item_room(const plat::Value& inv, int limit) {
-    const auto* obj = inv.as_object();
-    return obj == nullptr || limit <= 0 ? 0 : std::min(static_cast<size_t>(limit), obj->size());
-}
-
-}  // namespace
-
-std::vector<int> item_indices(const plat::Value& inv, int limit) {
-    std::vector<int> out;
-    out.reserve(item_room(inv, limit));
-    each_item(inv, limit, [&out](int j, const plat::Value&) { out.push_back(j); });
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-std::vector<item_entry> item_entries(const plat::Value& inv, int limit) {
-    std::vector<item_entry> out;
-    out.reserve(item_room(inv, limit));
-    each_item(inv, limit, [&out](int j, const plat::Value& value) { out.push_back({j, &value}); });
     std::sort(out.begin(), out.end(), [](const item_entry& a, const item_entry& b) { return a.j < b.j; });
     return out;
 }

@@ -107,9 +107,8 @@ slot_entry slot_entries(const plat::Value& slot);
 // one pass over the object. Bounded by what the object holds, so a huge count from a
 // damaged save costs nothing.
 std::vector<creature_entry> creature_entries(const plat::Value& slot, int limit);
-// The item numbers 1..limit that an `Inv` object holds, ascending.
-std::vector<int> item_indices(const plat::Value& inv, int limit);
-// The same with each item's value: item j and where the `Inv` object holds it.
+// The items 1..limit that an `Inv` object holds, ascending by j: item j and where the
+// object holds its value.
 struct item_entry {
     int j;
     const plat::Value* value;

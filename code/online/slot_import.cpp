@@ -63,10 +63,10 @@ bool check_object(const plat::Value& obj, int slot) {
   }
   const int items = to_int(obj["numInv"]);
   const plat::Value& inv = obj["Inv"];
-  for (int j : slot_string::item_indices(inv, items)) {
-    const int item = to_int(inv[slot_string::inv_key(j)]);
+  for (const slot_string::item_entry& e : slot_string::item_entries(inv, items)) {
+    const int item = to_int(*e.value);
     if (!in_range(item, finder_Name_Cost::DUSKEL, finder_Name_Cost::LUVANE))
-      return refuse(slot, "item " + std::to_string(j) + " id " + std::to_string(item) + " outside 1..6");
+      return refuse(slot, "item " + std::to_string(e.j) + " id " + std::to_string(item) + " outside 1..6");
   }
   return true;
 }
